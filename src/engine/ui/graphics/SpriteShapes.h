@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/ui/graphics/Pen.h"
+#include "engine/ui/graphics/Sprite.h"
+
+namespace wm {
+
+/// Paints the part of a sprite that `part` (0 to 1, y up) cuts from `area`.
+void PaintPart(const Pen& pen, const Sprite& sprite, const Rect& area, const Rect& part, Color color);
+/// Stretches the middle and keeps the borders, which give way only where the area is too small for them.
+void PaintSliced(const Pen& pen, const Sprite& sprite, const Rect& area, float borderScale, Color color);
+/// Paints the sector from the top through `turns` of a full turn: clockwise when positive.
+void PaintSector(const Pen& pen, const Sprite& sprite, const Rect& area, float turns, Color color);
+
+}  // namespace wm
