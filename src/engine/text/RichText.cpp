@@ -79,27 +79,20 @@ private:
     std::vector<float> mSizes;
 };
 
-/// Adds up to `limit` visible characters to `out`, and returns how much of the markup that took.
-size_t ReadMarkup(std::u32string_view markup, size_t limit, RichText& out) {
-    OpenTags tags;
-    size_t at = 0;
-    while (at < markup.size()) {
-        if (const size_t length = tags.Read(markup.substr(at))) {
-            at += length;
-            continue;
-        }
-        if (out.characters.size() == limit) break;
-        out.characters += markup[at++];
-        out.styles.push_back(tags.Style());
-    }
-    return at;
-}
-
 }  // namespace
 
 RichText RichText::Parse(std::string_view markup) {
+    const std::u32string characters = DecodeUtf8(markup);
     RichText text;
-    ReadMarkup(DecodeUtf8(markup), markup.size(), text);
+    OpenTags tags;
+    for (std::u32string_view rest = characters; !rest.empty();) {
+        const size_t tagLength = tags.Read(rest);
+        if (tagLength == 0) {
+            text.characters += rest.front();
+            text.styles.push_back(tags.Style());
+        }
+        rest.remove_prefix(std::max<size_t>(tagLength, 1));
+    }
     return text;
 }
 
@@ -107,12 +100,6 @@ RichText RichText::Plain(std::string_view plain) {
     RichText text{DecodeUtf8(plain)};
     text.styles.resize(text.characters.size());
     return text;
-}
-
-std::string RichText::Prefix(std::string_view markup, size_t count) {
-    const std::u32string characters = DecodeUtf8(markup);
-    RichText visible;
-    return EncodeUtf8(characters.substr(0, ReadMarkup(characters, count, visible)));
 }
 
 }  // namespace wm

@@ -23,8 +23,6 @@ struct RichText {
 
     static RichText Parse(std::string_view markup);
     static RichText Plain(std::string_view text);
-    /// The markup up to its first `count` visible characters, for text that types itself.
-    static std::string Prefix(std::string_view markup, size_t count);
 };
 
 }  // namespace wm

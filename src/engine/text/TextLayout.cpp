@@ -35,6 +35,10 @@ bool TextLayout::FitsAt(const ShapedText& text, float shrink, bool splitWords) {
         AddLine(text, begin, end);
         begin = end < characters.size() && characters[end] == '\n' ? end + 1 : end;
     }
+    return FitsBox();
+}
+
+bool TextLayout::FitsBox() const {
     // One line may use the space above and below it: its letters are shorter than the line.
     const float neededHeight = mLines.size() == 1 ? mLines[0].largestSize : mSize.y;
     return mSize.x - kTolerance <= mBox.size.x && neededHeight - kTolerance <= mBox.size.y;
@@ -87,7 +91,7 @@ void TextLayout::Place(const ShapedText& text, const Rect& area, Vec2 alignment,
         for (const ShapedGlyph& glyph : text.glyphs) {
             if (glyph.character < line.begin || glyph.character >= line.end) continue;
             const float size = SizeOf(text, glyph.character);
-            glyphs.push_back({glyph.id, pen + glyph.offset * size, size, text.source.styles[glyph.character].color});
+            glyphs.push_back({glyph.id, pen + glyph.offset * size, size, text.source.styles[glyph.character].color, glyph.character, glyph.advance * size});
             pen.x += glyph.advance * size;
         }
         top -= line.height;

@@ -31,6 +31,8 @@ public:
         Vec2 origin;
         float size = 0;
         std::optional<Color> color;
+        size_t character = 0;
+        float advance = 0;
     };
 
     void Fit(const ShapedText& text, const TextBox& box);
@@ -39,6 +41,7 @@ public:
 
     Vec2 Size() const { return mSize; }
     float FontSize() const { return mBox.fontSize * mShrink; }
+    bool FitsBox() const;
     size_t LineCount() const { return mLines.size(); }
 
 private:

@@ -31,7 +31,6 @@ TEST(RichTextTest, TagsNestAndAnythingElseStaysText) {
     EXPECT_EQ(text.styles[1].color, Color::FromHex(0xFF0000));
     EXPECT_EQ(text.styles[1].size, 50);
     EXPECT_FALSE(text.styles[2].color || text.styles[2].size);
-    EXPECT_EQ(RichText::Prefix("я<color=red>bc</color>", 2), "я<color=red>b");
 }
 
 TEST_F(TextLayoutTest, EveryScriptHasGlyphsWithInk) {

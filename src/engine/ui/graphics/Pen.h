@@ -16,13 +16,15 @@ struct Plane2D {
     Vec2 ToScreen(Vec2 local) const { return origin + right * local.x + up * local.y; }
     /// A collapsed plane has only its origin.
     Vec2 ToLocal(Vec2 screen) const;
+    Plane2D Zoomed(float zoom, Vec2 shift) const;
     Rect ScreenBounds(const Rect& local) const;
 
 private:
     float Area() const { return right.x * up.y - right.y * up.x; }
 };
 
-/// Paints in one object's own units, with the clip and the opacity that its ancestors give it.
+/// Paints in one object's own units, with the clip and the opacity that its ancestors give it. Except in text, a
+/// material's shader finds each point's place in those units in `vExtra.xy`.
 struct Pen {
     DrawList& list;
     Plane2D plane;

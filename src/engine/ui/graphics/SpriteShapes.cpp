@@ -3,10 +3,6 @@
 namespace wm {
 namespace {
 
-Rect PartOf(const Rect& area, const Rect& part) {
-    return {glm::mix(area.min, area.max, part.min), glm::mix(area.min, area.max, part.max)};
-}
-
 /// Where a ray from the middle of the unit square leaves it.
 Vec2 EdgePoint(float turns) {
     const Vec2 direction(std::sin(turns * 2 * kPi), std::cos(turns * 2 * kPi));
@@ -14,6 +10,10 @@ Vec2 EdgePoint(float turns) {
 }
 
 }  // namespace
+
+Rect PartOf(const Rect& area, const Rect& part) {
+    return {glm::mix(area.min, area.max, part.min), glm::mix(area.min, area.max, part.max)};
+}
 
 void PaintPart(const Pen& pen, const Sprite& sprite, const Rect& area, const Rect& part, Color color) {
     pen.Quad(sprite.page.get(), PartOf(area, part), sprite.Region(part), {.color = color});
