@@ -46,15 +46,16 @@ def target():
                  line("M-30-11A32 32 0 0 1-11-30", WHITE, 3))
 
 
-def arrow(length=100, vanes=RED):
+def arrow(length=100, vanes=RED, head=True):
     """Points up."""
     tip, nock = -length / 2, length / 2
+    point = path("M0 0L10 24L0 19L-10 24Z", STEEL.light, 1).holding(box(0, -3, 14, 30, 0, STEEL.base))
     vane = "M2-27L11-18V0L2-7Z"
     return group(
         line(f"M0 {tip + 16}V{nock - 3}", WOOD.light, 5),
         path(vane, vanes.base, 1).at(0, nock), path(vane, vanes.light, 1).flipped().at(0, nock),
         line(f"M0 {nock - 28}V{nock - 3}", CREAM.base, 3.5),
-        path("M0 0L10 24L0 19L-10 24Z", STEEL.light, 1).holding(box(0, -3, 14, 30, 0, STEEL.base)).at(0, tip))
+        point.at(0, tip) if head else group())
 
 
 def bow():
@@ -75,8 +76,8 @@ def chest(tone=WOOD, trim=GOLD):
 
 def no_ads():
     return group(circle(0, 0, 40, STEEL.light), inked(box(-23, -16, 46, 33, 7, BLUE.face), width=2.5),
-                 path("M-6-8L9 0.5L-6 9Z", WHITE, 1.5),
-                 inked(ring(0, 0, 36.5, RED.face, 8), line("M-25-25L25 25", RED.face, 7), width=1.8))
+                 path("M-9-10L13 0.5L-9 11Z", WHITE, 1.5),
+                 inked(ring(0, 0, 36.5, RED.face, 8), line("M25-25L-25 25", RED.face, 5.5), width=1.8))
 
 
 def red_dot():

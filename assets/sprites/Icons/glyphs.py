@@ -45,7 +45,7 @@ GLYPHS = {
     "music_off": struck_out(NOTES),
     "vibration": group(box(-18, -35, 36, 70, 8, PAINT), box(-11, -26, 22, 45, 3, INK), circle(0, 27, 3, INK),
                        stroke("M30-20L38-10L30 0L38 10L30 20", 5).paired()),
-    "globe": on_disc(line("M0-37C-24-18-24 18 0 37C24 18 24-18 0-37M-37 0H37M-29-22Q0-13 29-22M-29 22Q0 13 29 22", INK, 4)),
+    "globe": on_disc(line("M0-37C-24-18-24 18 0 37C24 18 24-18 0-37M-36 0H36M-29-22Q0-13 29-22M-29 22Q0 13 29 22", INK, 4)),
     "info": on_disc(circle(0, -18, 6.5, INK), line("M0-1V20", INK, 11)),
     "help": on_disc(line("M-12-11C-11-27 13-26 13-12C13-3 0-3 0 7", INK, 9), circle(0, 22, 5.5, INK)),
     "edit": group(solid("M-10-38H10V22L0 41L-10 22Z"), line("M-13-25H13M-13 20H13", INK, 3.5)).turned(45),

@@ -30,9 +30,9 @@ def video():
 
 
 def quiver():
-    arrows = [part(arrow(70, tone).turned(180)).at(x, y, 0.8, x) for x, y, tone in [(-10, -13, BLUE), (10, -13, GOLD), (0, -18, RED)]]
+    arrows = [part(arrow(70, tone, head=False).turned(180)).at(x, y, 0.8, x) for x, y, tone in [(-10, -13, BLUE), (10, -13, GOLD), (0, -18, RED)]]
     return group(*arrows, part(path("M-17-8H17L14 36Q0 46-14 36Z", Gradient(*WOOD, across=True))),
-                 part(box(-19, -12, 38, 10, 4, GOLD.face)), box(-15, 22, 30, 6, 0, GOLD.face)).turned(28)
+                 part(box(-19, -12, 38, 10, 4, GOLD.face)), box(-15, 22, 30, 6, 0, GOLD.face)).at(-1, 2, 0.92, 28)
 
 
 def sight():
@@ -169,9 +169,9 @@ PICTURES = {
     "clock": dial(BLUE, [line("M0-18V0L13 9", INK, 5)]),
     "stopwatch": group(box(-10, -42, 20, 9, 3, STEEL.face), line("M0-34V-26M23-19L29-25", STEEL.base, 8),
                        part(dial(RED, [sector(27, 0, 110, GOLD.light), line("M0 0L19 7", INK, 5)]).at(0, 7, 0.87))),
-    "arrow": arrow(104).turned(45),
+    "arrow": arrow(98).at(3, -3, turn=45),
     "quiver": quiver(),
-    "bow": group(bow(), part(arrow(92).at(scale=0.8, turn=90))).at(-2, 2, 0.98, -45),
+    "bow": group(bow(), part(arrow(92).at(scale=0.8, turn=90))).at(2, -1, 0.92, -45),
     "sight": sight(),
     "target": target(),
     "cup": cup(),

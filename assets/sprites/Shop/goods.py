@@ -42,7 +42,7 @@ def sack(thing, tone):
 
 def barrel(thing, tone):
     body = path("M-46-10Q-54 24-42 52Q0 64 42 52Q54 24 46-10Q0 2-46-10Z", Gradient(tone.base, tone.light, tone.base, tone.dark, across=True))
-    return group(ellipse(0, -11, 46, 11, tone.dark), heap(thing, [1, 2, 3, 4], -11, 0.38),
+    return group(ellipse(0, -11, 46, 11, tone.dark), heap(thing, [2, 3, 4], -13, 0.38),
                  part(body.holding(line("M-28-6Q-33 26-26 58M-9-4V60M10-4V60M29-6Q34 26 27 58", tone.dark, 2),
                                    inked(line("M-52 3Q0 18 52 3M-50 37Q0 52 50 37", STEEL.face, 7), width=1.5))), spill(thing, 55))
 
@@ -63,7 +63,7 @@ def amounts(thing, few, many, cloth):
         sack(thing, cloth),
         barrel(thing, WOOD),
         group(open_chest(thing, WOOD, STEEL, [2, 3, 4]).at(0, 4, 0.94), spill(thing, 55)),
-        group(open_chest(thing, cloth, GOLD, [1, 2, 3, 4, 5]), heap(thing, [1, 2], 48, 0.36).at(48, 0), heap(thing, [1, 2], 48, 0.36).at(-48, 0)),
+        group(open_chest(thing, cloth, GOLD, [2, 3, 4, 5]), heap(thing, [1, 2], 48, 0.36).at(48, 0), heap(thing, [1, 2], 48, 0.36).at(-48, 0)),
     ]
 
 
@@ -76,14 +76,14 @@ GOODS = {
                          group(stack(0, 16, 7), stack(-40, 32, 5), stack(40, 30, 4), stack(-12, 44, 2), piece(coin(), 24, 32, 0.58, 12)), RED),
     "Diamonds": amounts(diamond(), group(piece(diamond(), -28, 20, 0.6, -22), piece(diamond(), 12, 6, 0.95, 10)),
                         group(piece(diamond(), -22, -18, 0.66, -16), piece(diamond(), 24, -20, 0.72, 18), trio(diamond()).at(0, 16, 0.95)), VIOLET),
-    "shop_power_": amounts(bolt(), group(piece(bolt(), -20, 10, 0.8, -10), piece(bolt(), 14, 4, 1.1, 6)),
+    "shop_power_": amounts(bolt().stretched(1.45, 1.1), group(piece(bolt(), -20, 10, 0.8, -10), piece(bolt(), 14, 4, 1.1, 6)),
                            group(piece(bolt(), -22, -14, 0.85, -14), piece(bolt(), 26, -14, 0.85, 18), trio(bolt()).at(0, 10)), BLUE),
 }
 TWINKLES = [(44, -30, 10), (-50, -24, 8), (-26, -54, 7), (66, -2, 7), (30, -56, 9), (-68, 4, 7)]
 
 for prefix, pictures in GOODS.items():
     for amount, picture in enumerate(pictures, 1):
-        save_centred(f"{prefix}{amount}", WIDTH, HEIGHT, sticker(picture, width=3.2), *(twinkle(*spot) for spot in TWINKLES[:amount]))
+        save_centred(f"{prefix}{amount}", WIDTH, HEIGHT, sticker(picture.at(0, -1, 0.96), width=3.2), *(twinkle(*spot) for spot in TWINKLES[:amount]))
 
 save_centred("power_1", 140, 140, sticker(bolt(), width=4).at(scale=1.42))
 save_centred("power_2", WIDTH, HEIGHT, sticker(trio(bolt()).at(0, -6, 1.15)), *(twinkle(*spot) for spot in TWINKLES[:2]))
