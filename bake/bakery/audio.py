@@ -49,8 +49,25 @@ def play_abc(tune, form, place, reverb=False):
         if not SOUND_FONT.exists():
             raise BakeError(*place, f"{SOUND_FONT} is missing; ./play installs it")
         settings = ["-o", "synth.dynamic-sample-loading=1", "-o", "synth.reverb.room-size=0.55", "-f", "/dev/null"]
-        run(["fluidsynth", "-niq", *settings, "-C0", f"-R{int(reverb)}", "-g0.25", "-r", form.rate, "-O", "float",
-             "-F", wave, SOUND_FONT, midi], *place)
+        run(
+            [
+                "fluidsynth",
+                "-niq",
+                *settings,
+                "-C0",
+                f"-R{int(reverb)}",
+                "-g0.25",
+                "-r",
+                form.rate,
+                "-O",
+                "float",
+                "-F",
+                wave,
+                SOUND_FONT,
+                midi,
+            ],
+            *place,
+        )
         return sox([wave], form, [], place)
 
 
@@ -104,5 +121,7 @@ def publish(name, samples, form, output, place):
     """Writes a clip, and the template through which the game plays it."""
     (output / "Audio").mkdir(exist_ok=True)
     run(["sox", "-R", "-V1", *form.raw, "-C", "4", output / "Audio" / f"{name}.ogg"], *place, input=samples.tobytes())
-    write(output / "Prefabs/Audio" / f"{name}.xml",
-          f'<Node name="{name}"><AudioSource/><LSoundClip clip="Audio/{name}"/></Node>\n')
+    write(
+        output / "Prefabs/Audio" / f"{name}.xml",
+        f'<Node name="{name}"><AudioSource/><LSoundClip clip="Audio/{name}"/></Node>\n',
+    )

@@ -152,7 +152,20 @@ def _notes(arguments, place, _):
 def _say(arguments, place, _):
     voice, *words = arguments
     with tempfile.NamedTemporaryFile(suffix=".wav") as wave:
-        run(["flite", "-voice", voice, "--setf", f"duration_stretch={SPEECH_STRETCH}", "-t", " ".join(words), "-o", wave.name], *place)
+        run(
+            [
+                "flite",
+                "-voice",
+                voice,
+                "--setf",
+                f"duration_stretch={SPEECH_STRETCH}",
+                "-t",
+                " ".join(words),
+                "-o",
+                wave.name,
+            ],
+            *place,
+        )
         return audio.sox([wave.name], MONO, ["gain", "-6", "silence", "1", "0.005", "0.5%"], place)
 
 
