@@ -1,0 +1,53 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace wm {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+/// One finger in one frame, in screen pixels with y up.
+struct Touch {
+    int finger = 0;
+    TouchPhase phase = TouchPhase::Began;
+    Vec2 position;
+    Vec2 delta;
+
+    bool IsOver() const { return phase == TouchPhase::Ended || phase == TouchPhase::Canceled; }
+};
+
+enum class Key { Backspace, Delete, Enter, Escape, Left, Right, Up, Down, Home, End, Space, Tab };
+
+/// The fingers and keys of the current frame. The host reports what happens; it shows from the next frame on.
+class Input {
+public:
+    std::span<const Touch> Touches() const { return mTouches; }
+    /// UTF-8 text typed since the last frame.
+    const std::string& TypedText() const { return mTyped; }
+    std::span<const Key> PressedKeys() const { return mKeys; }
+    bool WasPressed(Key key) const;
+    /// With multi-touch off, a finger that lands while another is down is ignored.
+    void SetMultiTouch(bool on) { mMultiTouch = on; }
+
+    void ReportTouch(int finger, TouchPhase phase, Vec2 position);
+    void ReportText(std::string_view text) { mNextTyped += text; }
+    void ReportKey(Key key) { mNextKeys.push_back(key); }
+
+    /// Sums each finger's motion. A touch never begins and ends in one frame: the end waits for the next.
+    void BeginFrame();
+
+private:
+    bool Apply(const Touch& report);
+
+    std::vector<Touch> mTouches, mReports;
+    std::string mTyped, mNextTyped;
+    std::vector<Key> mKeys, mNextKeys;
+    bool mMultiTouch = true;
+};
+
+}  // namespace wm
