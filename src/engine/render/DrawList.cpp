@@ -1,0 +1,95 @@
+#include "engine/render/DrawList.h"
+
+#include "engine/render/Texture.h"
+
+namespace wm {
+namespace {
+
+constexpr float kLargeArea = 500 * 500;
+constexpr float kPlainSource = 0, kFieldSource = -1;
+
+Rect BoundsOf(std::span<const Vertex2D> vertices) {
+    Rect bounds{vertices.front().position, vertices.front().position};
+    for (const Vertex2D& vertex : vertices)
+        bounds = {glm::min(bounds.min, vertex.position), glm::max(bounds.max, vertex.position)};
+    return bounds;
+}
+
+/// Finds the texture in the batch, or a free place for it.
+std::optional<float> Admit(DrawList::Batch& batch, const Texture* texture) {
+    if (!texture) return kPlainSource;
+    const bool mayGrow = batch.indexCount == 0 || !(batch.large || batch.material);
+    const auto take = [&](const Texture*& place) {
+        if (!place && mayGrow) place = texture;
+        return place == texture;
+    };
+    if (texture->Format() == PixelFormat::DistanceField)
+        return take(batch.field) ? std::optional(kFieldSource) : std::nullopt;
+    for (int i = 0; i < DrawList::kPicturesPerBatch; ++i)
+        if (take(batch.pictures[i])) return float(i + 1);
+    return std::nullopt;
+}
+
+bool SamplesOnly(const DrawList::Batch& batch, const Texture* texture) {
+    return !batch.field && !batch.pictures[1] && batch.pictures[0] == texture;
+}
+
+}  // namespace
+
+void DrawList::AddQuad(const Brush& brush, const std::array<Vertex2D, 4>& corners) {
+    static constexpr std::uint16_t kIndices[] = {0, 1, 2, 0, 2, 3};
+    AddTriangles(brush, corners, kIndices);
+}
+
+void DrawList::AddRect(const Brush& brush, const Rect& area, Color color, const Rect& uv) {
+    AddQuad(brush, {{{area.min, {uv.min.x, uv.max.y}, color},
+                     {{area.min.x, area.max.y}, uv.min, color},
+                     {area.max, {uv.max.x, uv.min.y}, color},
+                     {{area.max.x, area.min.y}, uv.max, color}}});
+}
+
+void DrawList::AddTriangles(const Brush& brush, std::span<const Vertex2D> vertices,
+                            std::span<const std::uint16_t> indices) {
+    if (vertices.empty() || indices.empty()) return;
+    const Rect bounds = BoundsOf(vertices).Intersection(brush.clip);
+    if (bounds.IsEmpty()) return;
+
+    const float source = Prepare(brush, bounds);
+    const bool upsideDown = brush.texture && brush.texture->IsRenderTarget();
+    const auto base = std::uint32_t(mVertices.size());
+    for (const Vertex2D& vertex : vertices)
+        mVertices.push_back({vertex.position, upsideDown ? Vec2(vertex.uv.x, 1 - vertex.uv.y) : vertex.uv,
+                             glm::packUnorm4x8(vertex.color.ToVec4()), glm::packUnorm4x8(vertex.outline.ToVec4()),
+                             vertex.extra, source});
+    for (const std::uint16_t index : indices) mIndices.push_back(base + index);
+    mBatches.back().indexCount += indices.size();
+}
+
+void DrawList::AddDrawable(const Drawable& drawable, const Rect& clip, float opacity) {
+    if (!clip.IsEmpty() && opacity > 0) mBatches.push_back({.clip = clip, .drawable = &drawable, .opacity = opacity});
+}
+
+void DrawList::Clear() {
+    mVertices.clear();
+    mIndices.clear();
+    mBatches.clear();
+}
+
+float DrawList::Prepare(const Brush& brush, const Rect& bounds) {
+    const bool large = bounds.Size().x * bounds.Size().y > kLargeArea;
+    if (!mBatches.empty()) {
+        Batch& last = mBatches.back();
+        const bool alike = !last.drawable && last.material == brush.material && last.clip == brush.clip;
+        if (alike && (!large || SamplesOnly(last, brush.texture))) {
+            if (const auto source = Admit(last, brush.texture)) {
+                last.large |= large;
+                return *source;
+            }
+        }
+    }
+    mBatches.push_back(
+        {.material = brush.material, .clip = brush.clip, .firstIndex = std::uint32_t(mIndices.size()), .large = large});
+    return *Admit(mBatches.back(), brush.texture);
+}
+
+}  // namespace wm
