@@ -10,6 +10,7 @@
 #include "engine/core/Text.h"
 #include "engine/host/DesktopHost.h"
 #include "engine/host/Window.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/World.h"
 
 namespace wm {
@@ -54,13 +55,21 @@ LogListener::Callback ToTerminal(bool everything) {
     };
 }
 
+void ShowFrame(World& world, Window& window, Renderer& renderer) {
+    const ScreenFit fit = window.Fit();
+    renderer.Draw(world, fit.size.x, fit.size.y);
+    renderer.Present(fit.origin.x, fit.origin.y);
+    window.Present();
+}
+
 void RunFrames(World& world, Window& window) {
+    Renderer renderer(world.GetResources().Root(), world.GetSettings().Int("anti-aliasing"));
     Clock::time_point previous = Clock::now(), due = previous;
     while (!world.IsQuitRequested()) {
         const Clock::time_point now = Clock::now();
         window.Pump(world);
         world.Step(std::min<Seconds>(now - std::exchange(previous, now), kLongestFrame).count());
-        window.Present();
+        ShowFrame(world, window, renderer);
         due = std::max(due + std::chrono::duration_cast<Clock::duration>(Seconds(1) / world.TargetFrameRate),
                        Clock::now());
         std::this_thread::sleep_until(due);

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/render/Texture.h"
+#include "engine/render/frame/FrameStats.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Templates.h"
 #include "support/TestHost.h"
@@ -86,12 +88,21 @@ public:
     /// The middle of its rectangle on the screen.
     Vec2 CenterOf(std::string_view path) const;
 
+    // Pictures, half as wide as the screen's pixels unless `pictureScale` says otherwise. The first opens a GL context.
+    float pictureScale = 0.5f;
+    FrameStats Draw();
+    Texture Picture();
+    /// Makes the folder too.
+    void SavePicture(const std::filesystem::path& file);
+
     /// Lets errors that contain the text pass, and fails the test if none comes.
     void ExpectError(std::string text);
     /// Whether any line of the log so far contains the text.
     bool Logged(std::string_view text) const;
 
 private:
+    struct Display;
+
     void CheckLog();
 
     std::filesystem::path mDataFolder;
@@ -101,6 +112,7 @@ private:
     std::vector<std::string> mExpectedErrors;
     LogListener mListener;
     std::vector<Vec2> mFingers;
+    std::shared_ptr<Display> mDisplay;
     std::unique_ptr<World> mWorld;
 };
 

@@ -20,10 +20,6 @@ Vec3 Apply(const Mat4& pose, Vec3 point) {
     return Vec3(pose * Vec4(point, 1));
 }
 
-bool IsFlattened(const Mat4& pose) {
-    return std::abs(glm::determinant(glm::mat3(pose))) < 1e-15f;
-}
-
 /// Narrows `span` to the time in which the shadows of box and triangle on `axis` overlap; false if there is none.
 bool NarrowAlong(Vec3 axis, const SweptBox& box, const Triangle& triangle, ContactSpan& span) {
     const float length = glm::length(axis);
@@ -85,6 +81,10 @@ struct NearestTriangle final : btTriangleRaycastCallback {
 };
 
 }  // namespace
+
+bool IsFlattened(const Mat4& pose) {
+    return std::abs(glm::determinant(glm::mat3(pose))) < 1e-15f;
+}
 
 struct CollisionMesh::Tree {
     btTriangleMesh triangles;

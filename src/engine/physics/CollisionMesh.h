@@ -29,6 +29,9 @@ struct SurfaceHit {
     Vec3 normal;
 };
 
+/// An object scaled to nothing is never hit.
+bool IsFlattened(const Mat4& pose);
+
 /// Triangles with a search tree. Each query names the pose, so one mesh serves every object that has its shape,
 /// however that is scaled or sheared, and there is no stored pose that could be out of date.
 class CollisionMesh {

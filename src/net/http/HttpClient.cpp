@@ -2,12 +2,12 @@
 
 #include <curl/curl.h>
 #include <fmt/core.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
-#include <cstdio>
 #include <thread>
+
+#include "engine/core/Files.h"
 
 namespace wm {
 namespace {
@@ -98,24 +98,10 @@ private:
     Clock::time_point mLastProgress = Clock::now();
 };
 
-/// Writes beside the file and renames, so that a reader finds either the old bytes or the new.
-bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes) {
-    std::error_code ignored;
-    std::filesystem::create_directories(path.parent_path(), ignored);
-    std::string temporary = path.string() + ".XXXXXX";
-    const int file = mkstemp(temporary.data());
-    if (file < 0) return false;
-
-    const bool written = write(file, bytes.data(), bytes.size()) == std::ssize(bytes) && fsync(file) == 0;
-    const bool replaced = close(file) == 0 && written && std::rename(temporary.c_str(), path.c_str()) == 0;
-    if (!replaced) std::filesystem::remove(temporary, ignored);
-    return replaced;
-}
-
 HttpResult Perform(const HttpRequest& request, const std::stop_token& stop) {
     HttpResult result = Exchange(request).Run(stop);
     if (!result.Succeeded() || request.saveTo.empty()) return result;
-    if (ReplaceFile(request.saveTo, result.body)) return {};
+    if (WriteFile(request.saveTo, result.body)) return {};
     return NetworkError(fmt::format("Cannot write {}", request.saveTo.string()));
 }
 
