@@ -1,5 +1,6 @@
 # The target `assets` turns assets/ into build/assets/Resources/, which all presets share. It runs with every build and
 # finds out by itself what is out of date.
+find_program(Python3_EXECUTABLE python3 HINTS /usr/bin)  # Debian's own, before a version manager's slow shim
 find_package(Python3 3.11 REQUIRED COMPONENTS Interpreter)
 pkg_check_modules(Stb REQUIRED IMPORTED_TARGET stb)
 

@@ -17,8 +17,13 @@ def _parse_arguments():
     parser.add_argument("--output", type=Path, default=build / "assets", help="the folder that receives Resources/")
     parser.add_argument("--cache", type=Path, default=cache, help="where slow results are kept for other checkouts")
     parser.add_argument("--packer", type=Path, default=build / "release/pack_atlas", help="the built atlas packer")
-    parser.add_argument("-j", "--jobs", type=int, help="how many jobs run at once",
-                        default=os.environ.get("CMAKE_BUILD_PARALLEL_LEVEL") or os.cpu_count())
+    parser.add_argument(
+        "-j",
+        "--jobs",
+        type=int,
+        help="how many jobs run at once",
+        default=os.environ.get("CMAKE_BUILD_PARALLEL_LEVEL") or os.cpu_count(),
+    )
     return parser.parse_args()
 
 

@@ -43,8 +43,6 @@ class Job(NamedTuple):
     options: str = ""
     #: Whether the results are worth keeping in the cache.
     slow: bool = False
-    #: Tells apart several jobs of one source.
-    part: str = ""
 
 
 def write(path, content):

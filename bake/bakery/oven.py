@@ -57,7 +57,7 @@ class _Oven:
         for rule in rules:
             try:
                 for job in rule.jobs(self._project):
-                    name = f"{self._project.name_of(job.source)} {job.part}".rstrip()
+                    name = self._project.name_of(job.source)
                     jobs[name] = job, self._key(name, job, Path(rule.__file__))
             except BakeError as error:
                 self._report.errors.append(str(error))

@@ -16,6 +16,11 @@ def inked(*shapes, width=OUTLINE, colour=INK):
     return Shape(whole.silhouette(colour, width) + whole.svg, whole.silhouette)
 
 
+def part(*shapes):
+    """A piece of a picture that lies in front of the rest, set off by a thinner line."""
+    return inked(*shapes, width=2.4)
+
+
 def sticker(*shapes, width=OUTLINE, drop=2.5):
     """Inked, with a heavier line below, so that it stands out on any ground."""
     whole = group(*shapes)
@@ -43,4 +48,5 @@ def slab(width, height, tone, radius=24, lip=10, gloss_height=20):
         box(edge, edge, inner_width, height - 2 * edge, radius, tone.dark),
         face,
         box(edge + 1.5, edge + 2, inner_width - 3, face_height - 4, radius - 1.5, tone.face),
-        gloss(edge + 7, edge + 5, inner_width - 14, gloss_height, radius - 6, 0.45))
+        gloss(edge + 7, edge + 5, inner_width - 14, gloss_height, radius - 6, 0.45),
+    )

@@ -16,11 +16,13 @@ def mix(first, second, amount):
 
 
 class Gradient:
-    """Stops are colours, spread evenly, or (offset, colour, opacity). It spans the shape unless `span` gives two points."""
+    """Stops are colours, spread evenly, or (offset, colour, opacity). It spans the shape, or `span`: x1, y1, x2, y2."""
 
     def __init__(self, *stops, across=False, radial=False, span=None):
         stops = [(i / (len(stops) - 1), stop, 1) if isinstance(stop, str) else stop for i, stop in enumerate(stops)]
-        body = "".join(f'<stop offset="{at}" stop-color="{colour}" stop-opacity="{alpha}"/>' for at, colour, alpha in stops)
+        body = "".join(
+            f'<stop offset="{at}" stop-color="{colour}" stop-opacity="{alpha}"/>' for at, colour, alpha in stops
+        )
         tag = "radialGradient" if radial else "linearGradient"
         axis = "" if radial or across else 'x2="0" y2="1"'
         if span:

@@ -36,15 +36,21 @@ class Shape:
 
     def blurred(self, radius):
         name = f"blur{radius}"
-        return Shape(f'<filter id="{name}" x="-1" y="-1" width="3" height="3"><feGaussianBlur stdDeviation="{radius}"/>'
-                     f'</filter><g filter="url(#{name})">{self.svg}</g>')
+        return Shape(
+            f'<filter id="{name}" x="-1" y="-1" width="3" height="3"><feGaussianBlur stdDeviation="{radius}"/>'
+            f'</filter><g filter="url(#{name})">{self.svg}</g>'
+        )
 
     def holding(self, *details):
         """This shape with details painted on it, cut off at its edge."""
-        stencil = self.silhouette("#fff", 0)
+        return Shape(self.svg + group(*details).within(self).svg, self.silhouette)
+
+    def within(self, other):
+        """The part of this shape that the other covers."""
+        stencil = other.silhouette("#fff", 0)
         name = f"m{zlib.crc32(stencil.encode())}"
         mask = f'<mask id="{name}" x="-9" y="-9" width="19" height="19">{stencil}</mask>'
-        return Shape(f'{self.svg}{mask}<g mask="url(#{name})">{group(*details).svg}</g>', self.silhouette)
+        return Shape(f'{mask}<g mask="url(#{name})">{self.svg}</g>')
 
     def _transformed(self, transform, scale):
         wrap = f'<g transform="{transform}">{{}}</g>'.format
@@ -52,8 +58,10 @@ class Shape:
 
 
 def group(*shapes):
-    return Shape("".join(shape.svg for shape in shapes),
-                 lambda colour, grow: "".join(shape.silhouette(colour, grow) for shape in shapes))
+    return Shape(
+        "".join(shape.svg for shape in shapes),
+        lambda colour, grow: "".join(shape.silhouette(colour, grow) for shape in shapes),
+    )
 
 
 def _element(opening, paint, filled=True, width=0, closing="/>"):
@@ -96,8 +104,12 @@ def polygon(points, paint, rounded=0):
 
 def lettering(text, x, y, size, paint, spacing=0):
     """Text centred on x, standing on y."""
-    return _element(f'text x="{x}" y="{y}" font-family="League Spartan" font-weight="800" font-size="{size}" '
-                    f'letter-spacing="{spacing}" text-anchor="middle"', paint, closing=f">{escape(text)}</text>")
+    return _element(
+        f'text x="{x}" y="{y}" font-family="League Spartan" font-weight="800" font-size="{size}" '
+        f'letter-spacing="{spacing}" text-anchor="middle"',
+        paint,
+        closing=f">{escape(text)}</text>",
+    )
 
 
 def polar(radius, angle):
@@ -124,8 +136,10 @@ def save(name, width, height, *shapes, border=None, scale=None):
     extras += f' data-scale="{scale}"' if scale else ""
     Path(sys.argv[1], f"{name}.svg").write_text(
         f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" viewBox="0 0 {width} {height}" '
-        f'preserveAspectRatio="none" stroke-linejoin="round" stroke-linecap="round"{extras}>{group(*shapes).svg}</svg>\n',
-        encoding="utf-8")
+        f'preserveAspectRatio="none" stroke-linejoin="round" stroke-linecap="round"{extras}>'
+        f"{group(*shapes).svg}</svg>\n",
+        encoding="utf-8",
+    )
 
 
 def save_centred(name, width, height, *shapes, **options):

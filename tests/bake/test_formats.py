@@ -13,12 +13,15 @@ class LanguageTest(Workshop):
         self.bake()
         rows = [line.split("\t") for line in self.baked("Form/Language.txt").split("\r\n")[:-1]]
         self.assertEqual({len(row) for row in rows}, {17})
-        self.assertEqual([row[:4] + row[-1:] for row in rows], [
-            ["index", "key", "english", "french", "chinese"],
-            ["1", "OK", "OK", "", "好"],
-            ["2", "SUM", "1 = 1\\n#1", "", ""],
-            ["3", "LEVEL", "Level ", "", ""],
-        ])
+        self.assertEqual(
+            [row[:4] + row[-1:] for row in rows],
+            [
+                ["index", "key", "english", "french", "chinese"],
+                ["1", "OK", "OK", "", "好"],
+                ["2", "SUM", "1 = 1\\n#1", "", ""],
+                ["3", "LEVEL", "Level ", "", ""],
+            ],
+        )
 
     def test_faults_name_their_line(self):
         self.assert_refused("text/english.txt", "A = a\nb = b", 2, "upper case")
@@ -33,13 +36,16 @@ class StageTest(Workshop):
         self.source("settings.toml", f'stage-key = "{KEY}"')
 
     def test_a_stage_decrypts_to_the_text_that_the_game_reads(self):
-        self.source("stages/7.xml", """
+        self.source(
+            "stages/7.xml",
+            """
             <Stage mode="PveLimit" map="pkMeadow" condition="30" stars="10 20 30" wind="2">
               <Target prefab="cart" pos="0.00001 -0 12345678" id="5" type="Non">
                 <Step><Move kind="TiaoYue" time="2" by="3 0 0" height="0.5" hops="4"/><Scale time="1" to="2"/></Step>
                 <Target prefab="apple" rot="0 359.99991 0" scale="1 2 3" hp="2" pierce="true" death="Broken"/>
               </Target>
-            </Stage>""")
+            </Stage>""",
+        )
         self.bake()
         command = ["openssl", "enc", "-d", "-aes-256-ecb", "-base64", "-A", "-K", KEY.encode().hex()]
         self.assertEqual(
@@ -53,7 +59,8 @@ class StageTest(Workshop):
             "Animation_Sca_Type'1/AS_Time'1/AS_ScaX'2/AS_ScaY'2/AS_ScaZ'2/>|;MoveCircle=1;) "
             "(PrefabName=apple;PosX=0;PosY=0;PosZ=0;RotX=0;RotY=359.9999;RotZ=0;ScaX=1;ScaY=2;ScaZ=3;TargerID=2;"
             "TargetScore=2;IsPierce=True;TargetType=1;DeathType=3;FatherAndSonID=5;MoveType=0;MoveData=;MoveCircle=;) "
-            "],[Other:],")
+            "],[Other:],",
+        )
 
     def test_faults_name_their_line(self):
         for targets, complaint in [
@@ -75,8 +82,10 @@ class AtlasTest(Workshop):
     def test_drawn_and_generated_sprites_spill_over_pages(self):
         large = self.drawing('width="1100" height="1100" data-scale="1"')
         self.source("sprites/Kit/slab.svg", self.drawing('width="40" height="20" data-slice="1 2 3 4"'))
-        self.source("sprites/Kit/walls.py",
-                    f"import sys\nfor n in 'ab': open(f'{{sys.argv[1]}}/{{n}}.svg', 'w').write({large!r})")
+        self.source(
+            "sprites/Kit/walls.py",
+            f"import sys\nfor n in 'ab': open(f'{{sys.argv[1]}}/{{n}}.svg', 'w').write({large!r})",
+        )
         self.bake()
         atlas = json.loads(self.baked("SpriteAtlas/Kit.json"))
         slab = atlas["sprites"]["slab"]
@@ -86,4 +95,6 @@ class AtlasTest(Workshop):
 
     def test_faults_name_their_line(self):
         self.assert_refused("sprites/Kit/a.svg", "\n" + self.drawing('height="9"'), 2, "width is missing")
-        self.assert_refused("sprites/Kit/a.svg", self.drawing('width="9" height="9" data-slice="5 0 5 0"'), 1, "overlap")
+        self.assert_refused(
+            "sprites/Kit/a.svg", self.drawing('width="9" height="9" data-slice="5 0 5 0"'), 1, "overlap"
+        )

@@ -22,8 +22,12 @@ def on_disc(*marks):
 
 
 SPEAKER = solid("M-35-11H-21L-2-28V28L-21 11H-35Z")
-NOTES = group(stroke("M-11 22V-24M29 15V-31", 7), solid("M-12-26L30-34V-20L-12-12Z", 2),
-              ellipse(-21, 24, 13.5, 11, PAINT), ellipse(19, 17, 13.5, 11, PAINT))
+NOTES = group(
+    stroke("M-11 22V-24M29 15V-31", 7),
+    solid("M-12-26L30-34V-20L-12-12Z", 2),
+    ellipse(-21, 24, 13.5, 11, PAINT),
+    ellipse(19, 17, 13.5, 11, PAINT),
+)
 BACK = solid("M-33 0L-3-29V-11H31V11H-3V29Z", 4)
 
 GLYPHS = {
@@ -43,9 +47,15 @@ GLYPHS = {
     "sound_off": group(SPEAKER, stroke("M15-11L36 11M36-11L15 11", 7.5)),
     "music": NOTES,
     "music_off": struck_out(NOTES),
-    "vibration": group(box(-18, -35, 36, 70, 8, PAINT), box(-11, -26, 22, 45, 3, INK), circle(0, 27, 3, INK),
-                       stroke("M30-20L38-10L30 0L38 10L30 20", 5).paired()),
-    "globe": on_disc(line("M0-37C-24-18-24 18 0 37C24 18 24-18 0-37M-37 0H37M-29-22Q0-13 29-22M-29 22Q0 13 29 22", INK, 4)),
+    "vibration": group(
+        box(-18, -35, 36, 70, 8, PAINT),
+        box(-11, -26, 22, 45, 3, INK),
+        circle(0, 27, 3, INK),
+        stroke("M30-20L38-10L30 0L38 10L30 20", 5).paired(),
+    ),
+    "globe": on_disc(
+        line("M0-37C-24-18-24 18 0 37C24 18 24-18 0-37M-36 0H36M-29-22Q0-13 29-22M-29 22Q0 13 29 22", INK, 4)
+    ),
     "info": on_disc(circle(0, -18, 6.5, INK), line("M0-1V20", INK, 11)),
     "help": on_disc(line("M-12-11C-11-27 13-26 13-12C13-3 0-3 0 7", INK, 9), circle(0, 22, 5.5, INK)),
     "edit": group(solid("M-10-38H10V22L0 41L-10 22Z"), line("M-13-25H13M-13 20H13", INK, 3.5)).turned(45),
@@ -54,8 +64,11 @@ GLYPHS = {
     "chevron_up": stroke("M-27 12L0-14L27 12", 16),
     "chevron_down": stroke("M-27-12L0 14L27-12", 16),
     "infinity": stroke("M0 0C-14-24-36-18-36 0S-14 24 0 0S36-18 36 0S14 24 0 0", 11),
-    "bell": group(circle(0, 30, 8, PAINT), circle(0, -34, 5, PAINT),
-                  inked(solid("M-30 21Q-21 12-21-6C-21-37 21-37 21-6Q21 12 30 21Z"))),
+    "bell": group(
+        circle(0, 30, 8, PAINT),
+        circle(0, -34, 5, PAINT),
+        inked(solid("M-30 21Q-21 12-21-6C-21-37 21-37 21-6Q21 12 30 21Z")),
+    ),
     "user": group(circle(0, -18, 17, PAINT), solid("M-29 32C-29-1 29-1 29 32Z")),
     "exit": group(stroke("M0-30H-29V30H0", 10), stroke("M-8 0H18", 12), solid("M17-16L36 0L17 16Z")),
     "document": group(solid("M-25-34H9L25-18V34H-25Z"), line("M-14-12H2M-14 3H14M-14 18H14", INK, 5)),

@@ -4,8 +4,23 @@ from functools import partial
 
 from ..job import BakeError, Job, statements, write
 
-LANGUAGES = ["english", "french", "german", "italian", "japanese", "korean", "russian", "portuguese", "spanish",
-             "arabic", "indonesian", "thai", "turkish", "czech", "chinese"]
+LANGUAGES = [
+    "english",
+    "french",
+    "german",
+    "italian",
+    "japanese",
+    "korean",
+    "russian",
+    "portuguese",
+    "spanish",
+    "arabic",
+    "indonesian",
+    "thai",
+    "turkish",
+    "czech",
+    "chinese",
+]
 
 
 def jobs(project):

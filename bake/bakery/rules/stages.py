@@ -21,8 +21,10 @@ def _enumeration(names, **others):
     return parse
 
 
-MODE = _enumeration("Test PvpRound PvpLimit PvpFind PveNormal PveLimit PveHostage PveZombie TutorialStage "
-                    "AdventrueTutorial", HomePage=100)
+MODE = _enumeration(
+    "Test PvpRound PvpLimit PvpFind PveNormal PveLimit PveHostage PveZombie TutorialStage " "AdventrueTutorial",
+    HomePage=100,
+)
 TARGET_TYPE = _enumeration("Non Normal ForbiddenPierce ForbiddenNumber Zombie Animal Terrorist Hostage")
 DEATH_TYPE = _enumeration("Non Hide Down Broken Effect")
 MOVE_TYPE = _enumeration("Static Move")
@@ -100,8 +102,10 @@ def _target_records(stage):
 
 
 def _target_record(target, target_id, father_id):
-    target.allow(["prefab", "pos", "rot", "scale", "id", "hp", "pierce", "type", "death", "father", "move", "circle"],
-                 ["Target", "Step", *CHANNELS])
+    target.allow(
+        ["prefab", "pos", "rot", "scale", "id", "hp", "pierce", "type", "death", "father", "move", "circle"],
+        ["Target", "Step", *CHANNELS],
+    )
     steps = [_step_record(child) for child in target.children if child.tag != "Target"]
     fields = {
         "PrefabName": target.get("prefab", _name),

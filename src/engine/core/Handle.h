@@ -2,6 +2,7 @@
 
 #include <concepts>
 #include <cstddef>
+#include <functional>
 #include <typeinfo>
 #include <utility>
 
@@ -91,9 +92,10 @@ Handle(T*) -> Handle<T>;
 
 template <class Callback>
 auto Tracked::WhileAlive(Callback callback) const {
-    return [link = WeakLink(this), callback = std::move(callback)](auto&&... args) mutable {
+    using SameSignature = decltype(std::function(callback));
+    return SameSignature([link = WeakLink(this), callback = std::move(callback)](auto&&... args) mutable {
         if (link.IsAlive()) callback(std::forward<decltype(args)>(args)...);
-    };
+    });
 }
 
 }  // namespace wm

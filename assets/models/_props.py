@@ -1,0 +1,96 @@
+"""Things that people have built: fences, flags, tents, bales, a cottage and a windmill."""
+
+import math
+
+from modelling import (Material, Node, Vec, box, clamp, cylinder, extrude, join, lathe, lerp, loft, polygon,
+                       shade, sphere, steps, sweep)
+
+WOOD, DARK_WOOD, CANVAS, STRAW, GOLD = "#B98552", "#7A5236", "#FFF6E0", "#E9C25C", "#FFC531"
+CLOTH = Material("TWO_SIDED", _Flutter=(0, 0.04, 0.2), _Wave=(5.5, 4.5))
+
+
+def fence(length=2.5, color=WOOD):
+    """One post with the two rails that run from it along x."""
+    post = lathe([(0.09, -0.2), (0.09, 1.0), (0, 1.12)], 4).rotate(y=45).flat().paint(shade(color, 0.88))
+    rails = join(box(length, 0.12, 0.04).rotate(z=tilt).move(length / 2, y, 0) for y, tilt in ((0.42, 0.8), (0.8, -0.6)))
+    return post + rails.paint(color)
+
+
+def bunting(start, end, colors, sag=0.55, gap=0.55):
+    """A cord of pennants between two points, for the CLOTH material."""
+    start, end = Vec(*start), Vec(*end)
+    count = round((end - start).length() / gap)
+    knots = [lerp(start, end, t) - (0, sag * 4 * t * (1 - t), 0) for t in steps(0, 1, count)]
+
+    def pennant(index, a, b):
+        tip = lerp(a, b, 0.5) - (0, gap * 0.85, 0)
+        cloth = loft([[lerp(a, b, 0.1), lerp(a, b, 0.9)], [tip, tip]], closed=False)
+        return cloth.paint(colors[index % len(colors)]).surface(sway=lambda p: float(p == tip), glow=0.55)
+
+    return sweep(knots, 3, 0.014, caps=False).paint(CANVAS) + join(
+        pennant(index, a, b) for index, (a, b) in enumerate(zip(knots, knots[1:])))
+
+
+def pole(height, color=CANVAS):
+    return cylinder(0.06, height, 6, top=0.04).paint(color) + sphere(0.1, 6).move(y=height + 0.06).paint(GOLD)
+
+
+def streamer(color, length=1.5, height=0.62):
+    """A flag that tapers along x from its top corner at the origin, for the CLOTH material."""
+    edges = [[Vec(t * length, -height / 2 + side * height / 2 * (1 - t * 0.92) - 0.16 * t * t, 0) for side in (-1, 1)]
+             for t in steps(0, 1, 8)]
+    cloth = loft(edges, closed=False).paint(lambda p: shade(color, 0.94 + 0.08 * math.cos(p.x * 7)))
+    return cloth.surface(sway=lambda p: clamp(p.x / length), glow=0.6)
+
+
+def pavilion(color, stripe=CANVAS):
+    """A round tournament tent, 4.4 m tall, with its door towards -z."""
+    panels = 14
+
+    def panel(index):
+        arc = (360 * index / panels, 360 * (index + 1) / panels)
+        wall = lathe([(1.85, 0), (1.7, 2.1)], 1, arc).paint_along("y", *(shade(stripe, b) for b in (0.98, 0.84)))
+        roof = lathe([(2.0, 2.1), (1.05, 2.7), (0.38, 3.4), (0, 4.1)], 1, arc)
+        scallop = polygon([(-0.445, 0), (-0.42, -0.22), (-0.2, -0.38), (0.2, -0.38), (0.42, -0.22), (0.445, 0)])
+        valance = scallop.move(0, 2.1, -1.95).rotate(y=180 + sum(arc) / 2)
+        return (wall.paint(color) if index % 2 else wall) + (roof + valance).paint(color if index % 2 else stripe)
+
+    door = polygon([(-0.62, 0), (0.62, 0), (0.22, 0.9), (0, 1.75), (-0.22, 0.9)]).rotate(x=4).move(z=-1.88)
+    return join(map(panel, range(panels))) + door.paint("#43302F") + pole(0.9).move(y=3.9)
+
+
+def bale():
+    """A round bale on its side."""
+    roll = lathe([(0, -0.5), (0.2, -0.53), (0.36, -0.5), (0.52, -0.53), (0.62, -0.44), (0.62, 0.44), (0.52, 0.53),
+                  (0, 0.5)], 10)
+    turns = roll.paint_faces(lambda c, _: shade(STRAW, 0.86 if 0.2 < math.hypot(c.x, c.z) < 0.36 else 1))
+    return turns.speckle(0.04).rotate(x=90).move(y=0.58)
+
+
+def _window(width=0.7, height=0.9):
+    return box(width + 0.24, height + 0.24, 0.1).paint(DARK_WOOD) + box(width, height, 0.16).paint("#9AD6F5")
+
+
+def cottage(walls=CANVAS, roof="#D9533F"):
+    """6 m long, with its door towards -z."""
+    gable = extrude([(-2, -1), (2, -1), (2, 2.6), (0, 4.5), (-2, 2.6)], 6).rotate(y=90).paint(walls)
+    tiles = extrude([(-2.5, 2.1), (0, 4.5), (2.5, 2.1), (2.5, 2.4), (0, 4.85), (-2.5, 2.4)], 6.7).rotate(y=90).paint(roof)
+    chimney = (box(0.7, 2, 0.7) + box(0.9, 0.2, 0.9).move(y=1)).move(1.7, 4.5, 0.3).paint("#B5A79C")
+    door = box(1, 1.9, 0.14).move(0, 0.95, -2).paint(DARK_WOOD)
+    windows = _window().move(1.8, 1.35, -2).mirrored() + _window().rotate(y=90).move(3, 2.3, 0).mirrored()
+    return gable + tiles + chimney + door + windows
+
+
+def windmill(name, at, bearing=0.0, scale=1.0, roof="#D9533F"):
+    """A node whose child "Sails" turns about z."""
+    tower = lathe([(2.7, 1.4), (1.75, 8.2)], 8).flat().paint(CANVAS)
+    base = lathe([(3.05, -1.5), (2.85, 1.4), (2.6, 1.5)], 8).flat().paint("#B5A79C").speckle(0.07)
+    gallery = lathe([(2.3, 3.5), (3.1, 3.8), (3.1, 4.05), (2.2, 4.05)], 8).flat().paint(DARK_WOOD)
+    cap = lathe([(1.7, 8.1), (2.2, 8.1), (1.8, 9.4), (0.9, 10.4), (0, 10.9)], 8).flat().paint(roof)
+    openings = box(1.1, 2, 0.3).move(0, 0.8, -2.7).paint(DARK_WOOD) + _window(0.5, 0.7).move(0, 5.6, -1.98)
+    spar = box(0.2, 6.3, 0.2).move(y=3.1) + join(box(1.5, 0.09, 0.1).move(0.75, y, -0.06) for y in steps(1.5, 6.1, 4))
+    sail = spar.paint(DARK_WOOD) + box(1.35, 4.6, 0.05).move(0.78, 3.8, 0).paint("#FFFFFF").surface(glow=0.4)
+    hub = cylinder(0.42, 1.6, 8).rotate(x=90).move(z=-0.3).paint(DARK_WOOD)
+    body = (tower + base + gallery + cap).rotate(y=22.5) + openings
+    return Node(name, body, at=at, rotation=(0, bearing, 0), scale=scale, shadow=False, children=[
+        Node("Sails", sail.around(4, "z") + hub, at=(0, 8.7, -2.9), rotation=(0, 0, 30), shadow=False)])

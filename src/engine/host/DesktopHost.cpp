@@ -1,0 +1,80 @@
+#include "engine/host/DesktopHost.h"
+
+#include <SDL.h>
+#include <fcntl.h>
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstring>
+#include <ctime>
+
+#include "engine/audio/SoundOutput.h"
+#include "engine/core/Log.h"
+
+namespace wm {
+
+DesktopHost::DesktopHost() : mSound(SoundOutput::OpenDevice()) {}
+DesktopHost::~DesktopHost() = default;
+
+TimeSpan DesktopHost::UnixTime() const {
+    using namespace std::chrono;
+    return {duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count()};
+}
+
+TimeSpan DesktopHost::UtcOffset() const {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return TimeSpan::FromSeconds(static_cast<double>(local.tm_gmtoff));
+}
+
+/// A server on this machine counts, so any running interface does.
+bool DesktopHost::IsReachable() const {
+    ifaddrs* interfaces = nullptr;
+    if (getifaddrs(&interfaces) != 0) return false;
+    bool running = false;
+    for (const ifaddrs* each = interfaces; each; each = each->ifa_next) running |= (each->ifa_flags & IFF_RUNNING) != 0;
+    freeifaddrs(interfaces);
+    return running;
+}
+
+void DesktopHost::OpenLink(std::string_view address) {
+    if (SDL_OpenURL(std::string(address).c_str()) != 0) Log::Warning("Could not open {}: {}", address, SDL_GetError());
+}
+
+std::string DesktopHost::Describe() const {
+    return fmt::format("{}, {} processors, {} MB", SDL_GetPlatform(), SDL_GetCPUCount(), SDL_GetSystemRAM());
+}
+
+std::filesystem::path FindResourceFolder() {
+    return std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "assets" / "Resources";
+}
+
+std::filesystem::path DefaultDataFolder(std::string_view name) {
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) return std::filesystem::path(data) / name;
+    const char* home = std::getenv("HOME");
+    return std::filesystem::path(home ? home : ".") / ".local" / "share" / name;
+}
+
+FolderLock::FolderLock(const std::filesystem::path& folder) {
+    std::error_code reportedByOpen;
+    std::filesystem::create_directories(folder, reportedByOpen);
+    mDescriptor = open((folder / "lock").c_str(), O_CREAT | O_RDWR | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (mDescriptor < 0) {
+        throw std::runtime_error(
+            fmt::format("cannot write to the data folder {}: {}", folder.string(), std::strerror(errno)));
+    }
+    if (flock(mDescriptor, LOCK_EX | LOCK_NB) != 0) {
+        close(mDescriptor);
+        throw std::runtime_error(fmt::format("another copy of the game is using the data folder {}", folder.string()));
+    }
+}
+
+FolderLock::~FolderLock() {
+    close(mDescriptor);
+}
+
+}  // namespace wm

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/render/DrawList.h"
+#include "engine/render/Texture.h"
+#include "engine/render/frame/FrameStats.h"
+#include "engine/render/frame/RenderQueue.h"
+#include "engine/render/gl/ShaderLibrary.h"
+
+namespace wm {
+
+/// The uniform block of View.glsl, which says what each part holds.
+struct ViewUniforms {
+    Mat4 worldToClip, clipToWorld, worldToShadow;
+    Vec4 eye, toSun, sunColor, skyLight, groundLight, hazeColor, haze, wind;
+};
+
+/// The only door to OpenGL. It needs the same context to be current for as long as it lives.
+class Device {
+public:
+    /// `samples` is the anti-aliasing; 0 turns it off.
+    Device(const std::filesystem::path& resources, int samples);
+    ~Device();
+
+    /// Resets the counts, and frees what was held for resources that have ended.
+    void BeginFrame();
+    const FrameStats& Stats() const { return mStats; }
+
+    /// Draws straight into a render texture, without depth.
+    void TargetFlat(const Texture& target);
+    /// Draws into the anti-aliased buffer with depth that belongs to a render texture; `Resolve` fetches the picture.
+    void TargetDeep(const Texture& owner);
+    void TargetShadowMap(int size);
+    /// Limits drawing, clearing and resolving to a part of the target, given from 0 to 1. A new target lifts it.
+    void Clip(const Rect& part);
+    void Clear(std::optional<Color> color);
+    /// Copies the deep target into a render texture of its size, which becomes the target.
+    void Resolve(const Texture& destination);
+
+    void SetView(const ViewUniforms& view);
+    void SetInstances(std::span<const Instance> instances);
+    void Draw(const MeshDraw& draw, bool receiveShadows);
+
+    void SetShapes(const DrawList& list);
+    void Draw(const DrawList::Batch& batch, const Material& material);
+
+    enum class Cover { Replace, Blend, Behind };
+    /// Covers the whole target with a shader, which sees `pass` as `PASS`.
+    void Draw(Cover cover, const Material& material, int pass = 0);
+
+    /// Copies a render texture into a rectangle of the window, with black around it.
+    void Present(const Texture& picture, glm::ivec2 corner);
+    Texture ReadBack(const Texture& picture);
+
+private:
+    struct TextureObject;
+    struct MeshObject;
+    struct Fixtures;
+
+    template <class T>
+    T& Linked(const GpuLink& link);
+    TextureObject& Bind(const Texture& texture, int unit);
+    void Upload(const Texture& texture);
+    void Bind(const Mesh& mesh);
+    const Program* Use(const Material& material, std::string_view variant);
+    void Target(unsigned framebuffer, glm::ivec2 size);
+    void Count(std::size_t triangles);
+
+    int mSamples = 0;
+    ShaderLibrary mShaders;
+    std::unique_ptr<Fixtures> mFixtures;
+    std::vector<std::shared_ptr<std::unique_ptr<GpuObject>>> mObjects;
+    Texture mWhite;
+    unsigned mFramebuffer = 0;
+    glm::ivec2 mTargetSize, mClipMin, mClipMax;
+    FrameStats mStats;
+};
+
+}  // namespace wm

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/text/Fonts.h"
+#include "engine/text/RichText.h"
+
+namespace wm {
+
+/// A text turned into glyphs. Nothing in it depends on size or box, so fitting a box never shapes again.
+struct ShapedText {
+    struct Character {
+        /// In ems. A cluster's whole width counts for its first character.
+        float advance = 0;
+        bool startsCluster = false;
+        bool mayBreakAfter = false;
+    };
+
+    ShapedText() = default;
+    ShapedText(Fonts& fonts, RichText text);
+
+    RichText source;
+    std::vector<Character> characters;
+    /// Paragraph by paragraph, from left to right.
+    std::vector<ShapedGlyph> glyphs;
+};
+
+}  // namespace wm

@@ -1,0 +1,101 @@
+#include "engine/text/TextLayout.h"
+
+#include "engine/text/Scripts.h"
+
+namespace wm {
+namespace {
+
+constexpr int kShrinkSteps = 7;
+/// A box made to a text's own size must hold it in spite of rounding.
+constexpr float kTolerance = 0.01f;
+
+}  // namespace
+
+void TextLayout::Fit(const ShapedText& text, const TextBox& box) {
+    mBox = box;
+    if (FitsAt(text, 1, false)) return;
+
+    // A word is split only when shrinking cannot save it.
+    float fits = box.fontSize > 0 ? std::min(box.minFontSize / box.fontSize, 1.f) : 1, tooLarge = 1;
+    const bool splitWords = !FitsAt(text, fits, false);
+    for (int step = 0; step < kShrinkSteps && fits < tooLarge; ++step) {
+        const float middle = (fits + tooLarge) / 2;
+        (FitsAt(text, middle, splitWords) ? fits : tooLarge) = middle;
+    }
+    FitsAt(text, fits, splitWords);
+}
+
+bool TextLayout::FitsAt(const ShapedText& text, float shrink, bool splitWords) {
+    mShrink = shrink;
+    mSize = {};
+    mLines.clear();
+    const std::u32string& characters = text.source.characters;
+    for (size_t begin = 0; begin < characters.size();) {
+        const size_t end = EndOfLine(text, begin, splitWords);
+        AddLine(text, begin, end);
+        begin = end < characters.size() && characters[end] == '\n' ? end + 1 : end;
+    }
+    return FitsBox();
+}
+
+bool TextLayout::FitsBox() const {
+    // One line may use the space above and below it: its letters are shorter than the line.
+    const float neededHeight = mLines.size() == 1 ? mLines[0].largestSize : mSize.y;
+    return mSize.x - kTolerance <= mBox.size.x && neededHeight - kTolerance <= mBox.size.y;
+}
+
+size_t TextLayout::EndOfLine(const ShapedText& text, size_t begin, bool splitWords) const {
+    const std::u32string& characters = text.source.characters;
+    size_t lastBreak = begin, at = begin;
+    for (float width = 0; at < characters.size() && characters[at] != '\n'; ++at) {
+        const ShapedText::Character& character = text.characters[at];
+        width += character.advance * SizeOf(text, at);
+        if (mBox.wrap && width - kTolerance > mBox.size.x && !Scripts::IsSpace(characters[at])) {
+            if (lastBreak > begin) return lastBreak;
+            if (splitWords && at > begin && character.startsCluster) return at;
+        }
+        if (character.mayBreakAfter) lastBreak = at + 1;
+    }
+    return at;
+}
+
+void TextLayout::AddLine(const ShapedText& text, size_t begin, size_t end) {
+    const std::u32string& characters = text.source.characters;
+    const bool wrapped = end < characters.size() && characters[end] != '\n';
+    while (wrapped && end > begin && Scripts::IsSpace(characters[end - 1])) --end;
+
+    Line line{begin, end};
+    for (const ShapedGlyph& glyph : text.glyphs) {
+        if (glyph.character < begin || glyph.character >= end) continue;
+        const float size = SizeOf(text, glyph.character);
+        line.width += glyph.advance * size;
+        line.height = std::max(line.height, glyph.lineHeight * size);
+        line.largestSize = std::max(line.largestSize, size);
+    }
+    if (begin == end) line.height = Fonts::kLineHeight * FontSize();
+    line.height *= mBox.lineSpacing;
+    mSize = {std::max(mSize.x, line.width), mSize.y + line.height};
+    mLines.push_back(line);
+}
+
+float TextLayout::SizeOf(const ShapedText& text, size_t character) const {
+    return text.source.styles[character].size.value_or(mBox.fontSize) * mShrink;
+}
+
+void TextLayout::Place(const ShapedText& text, const Rect& area, Vec2 alignment, std::vector<Glyph>& glyphs) const {
+    glyphs.clear();
+    float top = area.max.y - (area.Size().y - mSize.y) * (1 - alignment.y);
+    for (const Line& line : mLines) {
+        Vec2 pen{area.min.x + (area.Size().x - line.width) * alignment.x,
+                 top - (line.height + Fonts::kCapHeight * line.largestSize) / 2};
+        for (const ShapedGlyph& glyph : text.glyphs) {
+            if (glyph.character < line.begin || glyph.character >= line.end) continue;
+            const float size = SizeOf(text, glyph.character);
+            glyphs.push_back({glyph.id, pen + glyph.offset * size, size, text.source.styles[glyph.character].color, glyph.character, glyph.advance * size});
+            pen.x += glyph.advance * size;
+        }
+        top -= line.height;
+    }
+}
+
+}  // namespace wm

@@ -1,0 +1,52 @@
+#include "engine/ui/graphics/SpriteShapes.h"
+
+namespace wm {
+namespace {
+
+/// Where a ray from the middle of the unit square leaves it.
+Vec2 EdgePoint(float turns) {
+    const Vec2 direction(std::sin(turns * 2 * kPi), std::cos(turns * 2 * kPi));
+    return 0.5f + direction * 0.5f / std::max(std::abs(direction.x), std::abs(direction.y));
+}
+
+}  // namespace
+
+Rect PartOf(const Rect& area, const Rect& part) {
+    return {glm::mix(area.min, area.max, part.min), glm::mix(area.min, area.max, part.max)};
+}
+
+void PaintPart(const Pen& pen, const Sprite& sprite, const Rect& area, const Rect& part, Color color) {
+    pen.Quad(sprite.page.get(), PartOf(area, part), sprite.Region(part), {.color = color});
+}
+
+void PaintSliced(const Pen& pen, const Sprite& sprite, const Rect& area, float borderScale, Color color) {
+    const Vec2 room = area.Size() / glm::max(sprite.lowBorder + sprite.highBorder, 1e-3f);
+    // A lower area shrinks the ends with it, so that they stay round; a narrower one, like an empty bar, squeezes them.
+    const float scaleY = std::min(borderScale, room.y);
+    const bool stretchesY = sprite.lowBorder.y + sprite.highBorder.y > 0;
+    const Vec2 scale(std::min(stretchesY ? scaleY : area.Size().y / sprite.size.y, room.x), scaleY);
+
+    const Vec2 places[] = {area.min, area.min + sprite.lowBorder * scale, area.max - sprite.highBorder * scale,
+                           area.max};
+    const Vec2 parts[] = {Vec2(0), sprite.lowBorder / sprite.size, 1.f - sprite.highBorder / sprite.size, Vec2(1)};
+    for (int y = 0; y < 3; ++y) {
+        for (int x = 0; x < 3; ++x) {
+            const auto cell = [&](const Vec2* cuts) {
+                return Rect{{cuts[x].x, cuts[y].y}, {cuts[x + 1].x, cuts[y + 1].y}};
+            };
+            pen.Quad(sprite.page.get(), cell(places), sprite.Region(cell(parts)), {.color = color});
+        }
+    }
+}
+
+void PaintSector(const Pen& pen, const Sprite& sprite, const Rect& area, float turns, Color color) {
+    std::array<Vec2, 7> points{Vec2(0.5f), EdgePoint(0)};
+    size_t count = 2;
+    for (float corner = 0.125f; corner < std::min(std::abs(turns), 1.f); corner += 0.25f) {
+        points[count++] = EdgePoint(std::copysign(corner, turns));
+    }
+    points[count++] = EdgePoint(turns);
+    pen.Fan(sprite.page.get(), area, sprite.uv, color, std::span(points).first(count));
+}
+
+}  // namespace wm

@@ -1,0 +1,76 @@
+#include "engine/text/TextLayout.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/text/DistanceField.h"
+#include "engine/text/Utf8.h"
+
+namespace wm {
+namespace {
+
+class TextLayoutTest : public testing::Test {
+protected:
+    void Set(std::string_view markup, const TextBox& box = {}) {
+        text = ShapedText(fonts, RichText::Parse(markup));
+        layout.Fit(text, box);
+    }
+
+    Fonts fonts;
+    ShapedText text;
+    TextLayout layout;
+};
+
+TEST(Utf8Test, RoundTripsAndReplacesBrokenBytes) {
+    EXPECT_EQ(EncodeUtf8(DecodeUtf8("aя∞𠮷")), "aя∞𠮷");
+    EXPECT_EQ(DecodeUtf8("a\xE2\x88z\xC0\x80\xFF"), U"a\uFFFDz\uFFFD\uFFFD");
+}
+
+TEST(RichTextTest, TagsNestAndAnythingElseStaysText) {
+    const RichText text = RichText::Parse("<color=#FF0000>a<size=50>b</size></color>c <3 <color=x></size>");
+    EXPECT_EQ(text.characters, U"abc <3 <color=x></size>");
+    EXPECT_EQ(text.styles[1].color, Color::FromHex(0xFF0000));
+    EXPECT_EQ(text.styles[1].size, 50);
+    EXPECT_FALSE(text.styles[2].color || text.styles[2].size);
+}
+
+TEST_F(TextLayoutTest, EveryScriptHasGlyphsWithInk) {
+    for (const char* line : {"Größe", "Стрела", "سهم", "ลูกศร", "弓箭", "アーチェリー", "양궁", "∞"}) {
+        Set(line);
+        ASSERT_FALSE(text.glyphs.empty()) << line;
+        for (const ShapedGlyph& glyph : text.glyphs) {
+            EXPECT_NE(glyph.id.index, 0) << line;
+            const DistanceField field(fonts.Outline(glyph.id));
+            ASSERT_FALSE(field.texels.empty()) << line;
+            EXPECT_GT(std::ranges::max(field.texels), 128) << line;
+            EXPECT_EQ(field.texels.back(), 0) << line;
+        }
+    }
+    EXPECT_FALSE(fonts.HasCharacter(0xE000));
+}
+
+TEST_F(TextLayoutTest, ArabicRunsRightToLeftAroundItsNumbers) {
+    Set("سهم 12");
+    std::vector<unsigned> order;
+    for (const ShapedGlyph& glyph : text.glyphs) order.push_back(glyph.character);
+    EXPECT_EQ(order, (std::vector<unsigned>{4, 5, 3, 2, 1, 0}));
+}
+
+TEST_F(TextLayoutTest, WrapsThenShrinksAndSplitsWordsLast) {
+    Set("Bullseye");
+    const float word = layout.Size().x;
+
+    Set("Bullseye Bullseye\n\nBullseye", {.size = {word, 1000}});
+    EXPECT_EQ(layout.LineCount(), 4u);
+    EXPECT_FLOAT_EQ(layout.Size().x, word);
+
+    Set("Bullseye", {.size = {word * 0.75f, 1000}, .minFontSize = 16});
+    EXPECT_EQ(layout.LineCount(), 1u);
+    EXPECT_NEAR(layout.FontSize(), 24, 0.3);
+
+    Set("Bullseye", {.size = {word * 0.75f, 1000}, .minFontSize = 30});
+    EXPECT_EQ(layout.LineCount(), 2u);
+    EXPECT_LE(layout.Size().x, word * 0.75f);
+}
+
+}  // namespace
+}  // namespace wm
