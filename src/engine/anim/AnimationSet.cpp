@@ -38,7 +38,7 @@ std::optional<Ease> ReadEase(std::string_view name) {
 
 /// The same short forms as in a template: one number turns about z, and two leave z alone.
 Vec4 ReadValue(std::span<const std::string_view> words, std::string_view field) {
-    if (words.empty() || words.size() > Vec4::length()) throw std::runtime_error("a key has one to four numbers");
+    if (words.empty() || std::ssize(words) > Vec4::length()) throw std::runtime_error("a key has one to four numbers");
     if (words[0].starts_with('#')) return Parsed<Color>(words[0]).ToVec4();
     if (const std::optional<bool> flag = ParseBool(words[0])) return Vec4(*flag);
     if (words.size() == 1) return Parsed<float>(words[0]) * (field == "rot" ? Vec4(kForward, 0) : Vec4(1));

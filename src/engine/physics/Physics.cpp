@@ -35,7 +35,8 @@ void DescribeLayers(Fields& fields, std::uint32_t& mask) {
     fields.Property<std::vector<int>>("layers", [&mask](const std::vector<int>& layers) {
         mask = 0;
         for (const int layer : layers) {
-            if (layer < 0 || layer >= std::numeric_limits<std::uint32_t>::digits) throw std::runtime_error("layers go from 0 to 31");
+            if (layer < 0 || layer >= std::numeric_limits<std::uint32_t>::digits)
+                throw std::runtime_error("layers go from 0 to 31");
             mask |= 1u << layer;
         }
     });

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/core/StateMachine.h"
+#include "engine/scene/Singleton.h"
+#include "platform/ads/EAdsSourceType.h"
+
+namespace wm {
+
+enum class EAdsResultType { Failed, Succeed };
+
+/// The one way to ask for an ad. It decides what is shown, and meanwhile keeps the music silent and input blocked.
+class AdsLogic : public Singleton<AdsLogic> {
+public:
+    enum class EAdsState { Idel, RvPlaying, LoadingRv, Over, InterPlaying };
+    /// A request is for `RV` (a rewarded video) or `Inter` (an interstitial); the others say why neither was played.
+    enum class EAdsType { None, RV, Inter, NoAds, NoNet };
+    using Callback = std::function<void(bool)>;
+
+    /// Calls back exactly once, on a later frame: true when the ad was watched, or skipped for a no-ads holder.
+    /// A request made while another is under way is answered false. Wrap the callback in `WhileAlive`.
+    void ShowAds(EAdsSourceType sourceType, EAdsType adsReuestType, Callback showAdsCall);
+
+    EAdsState CurAdsState() const { return mAni.Current().value_or(EAdsState::Idel); }
+    EAdsSourceType CurSourceType() const { return mAdsSourceType; }
+    EAdsType CurRequestAdsType() const { return mCurRequestAdsType; }
+    EAdsType CurPlayAdsType() const { return mPlayAdsType; }
+
+private:
+    void Awake() override;
+    void Update() override { mAni.Step(); }
+    void AddState(EAdsState state, void (AdsLogic::*enter)(), Action update = {}, Action exit = {});
+    void ChangeState(EAdsState state) { mAni.Request(state); }
+    void Refuse(Callback showAdsCall);
+    void Finish(bool succeeded);
+
+    void EnterIdle();
+    void LeaveIdle();
+    void PlayRv();
+    void PlayTestRv();
+    void RvCallback(bool isSecceed);
+    void BeginWaiting();
+    void WaitForAds();
+    void CheckeAds(bool isOverTimer);
+    void AsdPlay();
+    void AdsOver();
+    void LeaveOver();
+    void Dotting() const;
+
+    StateMachine<EAdsState> mAni;
+    bool mBusy = false;
+    EAdsSourceType mAdsSourceType = EAdsSourceType::Non;
+    EAdsType mCurRequestAdsType = EAdsType::None;
+    EAdsType mPlayAdsType = EAdsType::None;
+    bool mPlayAdsSucceed = false;
+    Callback mShowAdsCall;
+
+    /// How long this request has waited for an ad to load.
+    float mCurTimer = 0;
+    int mCurFrame = 0;
+};
+
+}  // namespace wm
