@@ -54,7 +54,7 @@ def in_view(near, far, wanted=lambda x, z: True, spread=50, bias=1.0):
     return propose
 
 
-def mountain(seed, foot="#5E8F8C", rock="#8B9CC9", snow="#FFFFFF", snow_line=0.62):
+def mountain(seed, foot="#4C8690", rock="#7484C4", snow="#FFFFFF", snow_line=0.62):
     """A peak of height 1 with ridges that run down from its summit."""
     spokes = 18
 
@@ -71,7 +71,8 @@ def mountain(seed, foot="#5E8F8C", rock="#8B9CC9", snow="#FFFFFF", snow_line=0.6
         return mix(foot, rock, center.y * 3.2 - 0.3)
 
     rings = [[point(spoke, level) for spoke in range(spokes)] for level in steps(0, 1, 8)]
-    return loft(rings).triangulated().flat().paint_faces(color).speckle(0.03, seed)
+    peak = loft(rings).triangulated().flat().paint_faces(color).speckle(0.04, seed)
+    return peak.surface(glow=lambda p: 0.3 * (p.y > snow_line))
 
 
 def mountain_range(name, peaks, kinds):

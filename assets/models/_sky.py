@@ -9,7 +9,7 @@ from modelling import (Material, Node, Placement, Vec, clamp, cylinder, gradient
 SELF_LIT = Material("NO_SHADOWS", "NO_HAZE")
 
 
-def cloud(seed, colors=("#BFD9F7", "#EAF3FF", "#FFFFFF", "#FFFFFF")):
+def cloud(seed, colors=("#B4D2F7", "#E6F1FF", "#FFFFFF", "#FFFFFF")):
     """A heap of puffs about 2 wide on a flat base, seen from -z and below. Its shading is painted on."""
     rng = random.Random(seed)
     light = Vec(-0.45, 0.85, -0.25).unit()
@@ -17,9 +17,9 @@ def cloud(seed, colors=("#BFD9F7", "#EAF3FF", "#FFFFFF", "#FFFFFF")):
     def puff(x, y, z, radius):
         def color(p):
             facing = (p - (x, y, z)).unit().dot(light)
-            return gradient(colors, 0.36 + 0.3 * facing + p.y * 0.95)
+            return gradient(colors, 0.24 + 0.3 * facing + p.y * 1.1)
 
-        ball = sphere(radius, 18, 6).rotate(x=70).keep(lambda _, normal: normal.z - 0.3 * -normal.y < 0.62)
+        ball = sphere(radius, 20 if radius > 0.2 else 14, 5).rotate(x=75).keep(lambda _, normal: normal.z + 0.3 * normal.y < 0.3)
         return ball.scale(1.12, 0.92, 1).move(x, y, z).paint(color).warp(lambda p: (p.x, max(p.y, p.y * 0.18), p.z))
 
     puffs = []
@@ -36,7 +36,7 @@ def clouds(places, kinds):
 
     def placement(bearing, elevation, width):
         at = polar(bearing, distance, distance * math.tan(math.radians(elevation)))
-        return Placement(at, (-elevation * 0.6, bearing, 0), distance * math.radians(width) / 2)
+        return Placement(at, (-elevation * 0.3, bearing, 0), distance * math.radians(width) / 2)
 
     return Node("Clouds", children=[
         Node(f"Cloud{index}", mesh, instances=[placement(*place) for place in places[index::len(kinds)]],
@@ -60,6 +60,6 @@ def flock(name, at, radius, count=5, color="#FFFFFF", size=1.0, seed=0):
 def balloon(colors=("#F0483C", "#FFF6E0", "#FFC531", "#FFF6E0")):
     """About 13 m from basket to crown."""
     profile = spline([(0.9, 2.6), (3.0, 5.2), (4.7, 8.4), (3.7, 11.6), (0, 13.1)], 2)
-    gores = join(lathe(profile, 1, (i * 22.5, i * 22.5 + 22.5)).paint(colors[i % len(colors)]) for i in range(16))
+    gores = lathe(profile, 16).paint_in_turn(*colors)
     ropes = sweep([(0.55, 0.9, 0), (0.9, 2.7, 0)], 3, 0.05, caps=False).around(4)
     return gores.smooth().surface(glow=0.3) + (cylinder(0.6, 1, 6, top=0.75) + ropes).paint("#8A5A34")

@@ -1,17 +1,17 @@
 """The parts of a ring target. Its face looks towards -z."""
 
-import math
+from modelling import (UP, Material, Node, box, cylinder, extrude, join, lathe, polar, rounded, shade, steps,
+                       sweep, torus)
 
-from modelling import Material, Node, box, cylinder, extrude, join, lathe, noise, rounded, shade, sweep, torus
-
-STRAW, TWINE, WOOD, IRON = "#EBC25E", "#A8672F", "#A9713F", "#4A5468"
+STRAW, TWINE, WOOD, IRON = "#F0C662", "#C2452F", "#B57C46", "#4A5468"
+STRANDS = (1.06, 0.9, 1.0, 0.84, 1.04, 0.93)
 
 
 def face(name="Face", diameter=1.0, thickness=0.1, **placement):
     """The ten rings on a disc whose origin is its centre: scoring measures the rings from this mesh's size."""
     radius = diameter / 2
     disc = cylinder(radius, thickness, 48).move(y=-thickness / 2).rotate(x=90)
-    disc = disc.map_uv(lambda p: (p.x / radius, p.y / radius)).surface(glow=0.45)
+    disc = disc.map_uv(lambda p: (p.x / radius, p.y / radius)).surface(glow=0.6)
     return Node(name, disc, material=Material(shader="Rings"), **placement)
 
 
@@ -19,15 +19,16 @@ def boss(diameter=1.0, thickness=0.1):
     """The coil of straw that rims and backs a face of that size, bound with twine."""
     radius, rope = diameter / 2, diameter * 0.042
 
-    def straw(p):
-        return shade(STRAW, 0.96 + 0.13 * noise(math.atan2(p.z, p.x) * 5, p.y * 60, math.hypot(p.x, p.z) * 60))
-
-    coils = join(torus(radius + rope * 0.85, rope, 40, 6).move(y=y) for y in (rope * 0.6 - thickness / 2, thickness * 0.45))
+    ring = [polar(bearing, radius + rope * 0.85) for bearing in steps(0, 360, 60)]
+    strands = sweep(ring, 6, rope, side=UP, twist=360 * 5, caps=False)
+    plait = strands.paint_in_turn(*(shade(STRAW, brightness) for brightness in STRANDS))
+    rear_coil = torus(radius + rope * 0.8, rope, 30, 5).paint(STRAW)
+    coils = plait.move(y=rope * 0.6 - thickness / 2) + rear_coil.move(y=thickness * 0.45)
     back = lathe([(radius + rope, thickness * 0.6), (radius * 0.6, thickness * 0.85), (0, thickness * 0.9)], 20)
-    loop = rounded([(-rope * 1.06, -thickness * 0.5 - rope * 0.5), (rope * 1.06, -thickness * 0.5 - rope * 0.5),
-                    (rope * 1.06, thickness * 0.45 + rope), (-rope * 1.06, thickness * 0.45 + rope)], rope * 0.7, 1)
-    ties = extrude(loop, rope * 0.5).move(x=radius + rope * 0.95).rotate(y=15).around(12).paint(TWINE)
-    return ((coils + back).paint(straw) + ties).rotate(x=90)
+    front, rear, half = -thickness * 0.5 - rope * 0.52, thickness * 0.45 + rope * 1.1, rope * 1.08
+    loop = rounded([(-half, front), (half, front), (half, rear), (-half, rear)], rope * 0.6, 1)
+    ties = extrude(loop, rope * 0.6).smooth(60).move(x=radius + rope * 0.92).rotate(y=22.5).around(8).paint(TWINE)
+    return (coils + back.paint(shade(STRAW, 0.9)) + ties).surface(glow=0.15).rotate(x=90)
 
 
 def easel(height, diameter=1.0):

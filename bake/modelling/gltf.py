@@ -6,7 +6,7 @@ import sys
 from pathlib import Path
 
 from .colors import rgb
-from .vectors import clamp, euler, triple
+from .vectors import Vec, clamp, euler, triple
 
 INSTANCING = "EXT_mesh_gpu_instancing"
 COMPONENT_TYPES = {"B": 5121, "H": 5123, "I": 5125, "f": 5126}
@@ -95,15 +95,17 @@ class _Document:
             accessor |= {"min": list(map(min, axes)), "max": list(map(max, axes))}
         return self._add("accessors", accessor)
 
-    def _node(self, node):
+    def _node(self, node, parent_morph=None):
         entry = {"name": node.name, "translation": _point(node.at), "rotation": _rotation(node.rotation),
                  "scale": list(triple(node.scale)), "extras": {"shadow": node.shadow}}
+        if callable(parent_morph):
+            entry["extras"]["morphOffset"] = _point(Vec(*parent_morph(Vec(*node.at))) - node.at)
         if node.mesh and node.mesh.faces and node.instances != []:
             entry["mesh"] = self._mesh(node)
             if node.instances:
                 entry["extensions"] = {INSTANCING: {"attributes": self._instances(node.instances)}}
         if node.children:
-            entry["children"] = [self._node(child) for child in node.children]
+            entry["children"] = [self._node(child, node.morph) for child in node.children]
         return self._add("nodes", entry)
 
     def _instances(self, placements):

@@ -1,5 +1,6 @@
 """The mesh: polygons that never change. Every operation returns a new mesh, so calls chain and parts can be reused."""
 
+import itertools
 import math
 from collections import defaultdict, namedtuple
 
@@ -153,6 +154,11 @@ class Mesh:
             return Face(tuple(c._replace(color=rgb(chosen)) for c in face.corners), face.crease)
 
         return Mesh(map(painted, self.faces))
+
+    def paint_in_turn(self, *colors):
+        """Each face takes the next colour: stripes along a lathe or a sweep whose sides they divide evenly."""
+        turns = itertools.cycle(colors)
+        return self.paint_faces(lambda *_: next(turns))
 
     def paint_along(self, axis, *colors):
         """A gradient from one end of the mesh to the other, along "x", "y" or "z"."""

@@ -19,7 +19,8 @@ class Node:
     """`at` is the node's pivot in its parent's space; its mesh and its children are relative to that pivot.
 
     `instances` draws the mesh once for each Placement. `morph` is a function of p, or a mesh with the same faces: the
-    shape that the mesh takes as its renderer's morph weight goes to 1. `shadow` says whether it casts one.
+    shape that the mesh takes as its renderer's morph weight goes to 1. A function moves the children's pivots
+    too. `shadow` says whether it casts one.
     """
 
     def __init__(self, name, mesh=None, *, at=(0, 0, 0), rotation=(0, 0, 0), scale=1.0, children=(), material=None,

@@ -75,6 +75,19 @@ public:
         return nullptr;
     }
 
+    // The interface, by the paths that Find takes.
+    /// Taps the object with a finger. Throws when it is not shown, or when something else would take the tap.
+    void Tap(std::string_view path);
+    void Tap(Object& object);
+    /// Whether a finger can reach the object now.
+    bool CanTap(std::string_view path) const;
+    /// What the label on the object, or else the first shown one below it, reads; without tags.
+    std::string TextOf(std::string_view path) const;
+    /// Active, and neither scaled to nothing, faded out, masked away nor off screen.
+    bool IsShown(std::string_view path) const;
+    /// The middle of its rectangle on the screen.
+    Vec2 CenterOf(std::string_view path) const;
+
     // Pictures, half as wide as the screen's pixels unless `pictureScale` says otherwise. The first opens a GL context.
     float pictureScale = 0.5f;
     FrameStats Draw();

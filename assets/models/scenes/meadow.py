@@ -30,9 +30,9 @@ def height(x, z):
 
 
 def ground_color(p):
-    patches = 0.5 + 0.75 * fractal(p.x / 5, p.z / 7, seed=2, octaves=2)
-    near = gradient(("#62B53C", "#7CC644", "#9AD44F"), patches * 0.62 + 0.42 * smoothstep(2, 24, p.z))
-    far = gradient(("#56A848", "#86C94E", "#BBDC62"), 0.5 + 0.9 * noise(p.x / 17, p.z / 30, seed=6))
+    patches = 0.5 + 0.75 * fractal(p.x / 3.2, p.z / 5, seed=2, octaves=2)
+    near = gradient(("#44953E", "#6AB344", "#9CCB52"), patches * 0.6 + 0.5 * smoothstep(2, 17, p.z) - 0.04)
+    far = gradient(("#4A9C4A", "#78B94E", "#B2CE5C"), 0.5 + 0.9 * noise(p.x / 17, p.z / 30, seed=6))
     distance = math.hypot(p.x, p.z)
     return mix(mix(near, far, smoothstep(36, 60, distance)), "#3C9058", smoothstep(150, 230, distance))
 
@@ -89,7 +89,7 @@ def undergrowth():
         return Node(name, mesh, instances=instances, material=BLADES, shadow=False)
 
     def grass(rng):
-        return plants.tuft(rng, ("#55A836", "#7FCB42", "#C2E868"), rng.uniform(0.055, 0.11), 5)
+        return plants.tuft(rng, ("#42943A", "#72BC44", "#C4E46C"), rng.uniform(0.055, 0.11), 5)
 
     def blooms(*colors):
         return lambda rng: plants.flower(rng, rng.choice(colors), height=0.11, size=0.024) + grass(rng)
@@ -108,11 +108,11 @@ def undergrowth():
         return outside_field(x, z, 0.8) and not outside_field(x, z, 3.5)
 
     return Node("Undergrowth", children=[
-        low("Grass", plants.patch(grass, 7, 0.55, 1), 330, land.in_view(2.2, 32, spread=42, bias=2.3), (0.85, 1.35), 1),
-        low("Daisies", plants.patch(blooms("#FFFFFF"), 4, 0.26, 2), 64, land.in_view(2.8, 24, off_path, 38, 1.9),
+        low("Grass", plants.patch(grass, 7, 0.6, 1), 260, land.in_view(2.2, 26, spread=42, bias=2.0), (0.85, 1.35), 1),
+        low("Daisies", plants.patch(blooms("#FFFFFF"), 4, 0.26, 2), 58, land.in_view(2.8, 19, off_path, 38, 1.9),
             (0.9, 1.3), 2),
         low("Poppies", plants.patch(blooms("#FFD84D", "#FF7D6B", "#FFD84D"), 3, 0.24, 3), 50,
-            land.in_view(3.2, 24, off_path, 38, 1.8), (0.9, 1.3), 3),
+            land.in_view(3.2, 19, off_path, 38, 1.8), (0.9, 1.3), 3),
         low("Lupins", plants.patch(lupins, 6, 0.6, 4), 60, land.in_view(14, 44, along_fence), (0.9, 1.4), 4),
         grove("Bushes", plants.bush(1), 26, land.in_view(15, 46, behind_fence), (0.9, 1.6), 2.2, 5),
         grove("Roses", plants.bush(2, blossom="#FFE3EE"), 9, land.in_view(15, 46, behind_fence), (0.9, 1.3), 4, 6),
@@ -147,7 +147,7 @@ def fairground():
 
 def far_country():
     rng = random.Random(7)
-    framed = [(-15.5, 640, 128), (-6, 720, 118), (3.5, 660, 158), (13.5, 700, 136)]
+    framed = [(-15.5, 640, 140), (-6.5, 720, 140), (3.5, 660, 170), (13.5, 700, 156)]
     peaks = framed + [(b + rng.uniform(-3, 3), rng.uniform(620, 720), rng.uniform(105, 160)) for b in range(24, 340, 11)]
     foothills = [(b + rng.uniform(-3, 3), rng.uniform(430, 480), rng.uniform(48, 66)) for b in range(-82, 83, 9)]
     wooded = land.mountain(9, "#3E8A68", "#58A078", snow_line=2).scale(1.6, 1, 1.6)
@@ -162,15 +162,15 @@ def far_country():
 
 def air():
     rng = random.Random(3)
-    places = [(9.5, 20.5, 15), (-9, 14.6, 11), (1, 25.5, 7), (15, 13.5, 8), (-20, 23, 12)]
+    places = [(9.5, 20.5, 15), (-10.5, 16, 10), (1, 25.5, 7), (15, 15, 8), (-20, 23, 12)]
     places += [(b + rng.uniform(-4, 4), rng.uniform(12, 27), rng.uniform(8, 16)) for b in range(28, 335, 13)]
     return [
         sky.clouds(places, [sky.cloud(seed) for seed in (1, 2, 3)]),
-        sky.flock("Birds", (-2, 26, 96), 16),
+        sky.flock("Birds", (-4, 32, 96), 16),
         Node("BalloonPath", at=(0, 0, 300), children=[
-            Node("Balloon", sky.balloon(), at=polar(-100, 48, 62), scale=1.15, material=DISTANT, shadow=False)]),
+            Node("Balloon", sky.balloon(), at=polar(-100, 32, 68), scale=1.15, material=DISTANT, shadow=False)]),
     ]
 
 
-save("Meadow", land.ground(height, ground_color, mowing=(1.5, 0.05, FIELD_HALF_WIDTH, FIELD_END)), trees(), undergrowth(),
+save("Meadow", land.ground(height, ground_color, mowing=(1.5, 0.055, FIELD_HALF_WIDTH, FIELD_END)), trees(), undergrowth(),
      fairground(), far_country(), *air())

@@ -24,7 +24,7 @@ struct Lighting {
     /// How far, in metres, a gust bends what sways fully.
     Vec3 wind{0.16f, 0, 0.04f};
     /// Where shadows fall, from the environment's position. The smaller it is, the sharper they are.
-    Bounds shadowArea{{-22, 0, -3}, {22, 6, 58}};
+    Bounds shadowArea{{-16, 0, 0}, {16, 4, 50}};
 };
 
 /// Gives the scene its sun, sky, haze, wind and shadows while it runs.

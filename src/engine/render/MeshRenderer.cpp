@@ -10,7 +10,7 @@ WINDMARK_COMPONENT(MeshRenderer);
 void MeshRenderer::Describe(Fields& fields) {
     Drawable::Describe(fields);
     fields.Custom("mesh", [this](std::string_view reference) { Show(*ModelData::LoadMeshNode(reference)); });
-    fields.Value("morph", morph).Value("shadow", castsShadow);
+    fields.Property<float>("morph", [this](float weight) { SetMorph(weight); }).Value("shadow", castsShadow);
 }
 
 void MeshRenderer::SetMesh(std::shared_ptr<const Mesh> mesh) {
@@ -26,6 +26,12 @@ void MeshRenderer::Show(const ModelNode& node) {
     SetMaterial(node.material);
 }
 
+void MeshRenderer::SetMorph(float weight) {
+    const float change = weight - std::exchange(mMorph, weight);
+    for (const auto& [child, offset] : mCarried)
+        if (child) child->SetLocalPosition(child->LocalPosition() + offset * change);
+}
+
 Bounds MeshRenderer::WorldBounds() const {
     if (!mMesh) return {};
     return (mScatter ? mScatter->bounds : mMesh->LocalBounds()).Transformed(GetObject().WorldMatrix());
@@ -38,7 +44,7 @@ Bounds MeshRenderer::ShadowBounds() const {
 void MeshRenderer::Submit(RenderQueue& queue) const {
     if (!mMesh || !GetMaterial() || color.a <= 0) return;
     DrawStyle style = Style();
-    style.morph = morph;
+    style.morph = mMorph;
     const Mat4& pose = GetObject().WorldMatrix();
     if (!mScatter) return queue.AddMesh(*mMesh, style, pose, color);
     if (!queue.Sees(WorldBounds())) return;

@@ -18,17 +18,23 @@ public:
     void Show(const ModelNode& node);
     Bounds WorldBounds() const;
 
+    /// From 0 (at rest) to 1 (the model's morphed shape): how a bow's limbs bend.
+    float Morph() const { return mMorph; }
+    void SetMorph(float weight);
+    /// Lets a child, such as the tip that holds the string, move by `offset` as the weight goes to 1.
+    void CarryWithMorph(Object& child, Vec3 offset) { mCarried.emplace_back(child, offset); }
+
     void Submit(RenderQueue& queue) const override;
     Bounds ShadowBounds() const override;
     void Describe(Fields& fields) override;
 
-    /// From 0 (at rest) to 1 (the model's morphed shape): how a bow's limbs bend.
-    float morph = 0;
     bool castsShadow = true;
 
 private:
     std::shared_ptr<const Mesh> mMesh;
     std::shared_ptr<const Scatter> mScatter;
+    float mMorph = 0;
+    std::vector<std::pair<Handle<Object>, Vec3>> mCarried;
 };
 
 }  // namespace wm

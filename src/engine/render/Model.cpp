@@ -18,6 +18,8 @@ void Build(const std::vector<ModelNode>& nodes, Object& parent, Color color, boo
             renderer.color = color;
             renderer.castsShadow &= castsShadow;
         }
+        if (auto* carrier = parent.Get<MeshRenderer>(); carrier && node.morphOffset != Vec3())
+            carrier->CarryWithMorph(object, node.morphOffset);
         Build(node.children, object, color, castsShadow);
     }
 }

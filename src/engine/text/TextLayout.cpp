@@ -91,7 +91,8 @@ void TextLayout::Place(const ShapedText& text, const Rect& area, Vec2 alignment,
         for (const ShapedGlyph& glyph : text.glyphs) {
             if (glyph.character < line.begin || glyph.character >= line.end) continue;
             const float size = SizeOf(text, glyph.character);
-            glyphs.push_back({glyph.id, pen + glyph.offset * size, size, text.source.styles[glyph.character].color, glyph.character, glyph.advance * size});
+            glyphs.push_back({glyph.id, pen + glyph.offset * size, size, text.source.styles[glyph.character].color,
+                              glyph.character, glyph.advance * size});
             pen.x += glyph.advance * size;
         }
         top -= line.height;

@@ -89,13 +89,17 @@ const tinygltf::Value& Member(const tinygltf::Value& object, const std::string& 
     return object.Has(name) ? object.Get(name) : kNone;
 }
 
+Vec4 ToVec4(const tinygltf::Value& array) {
+    Vec4 vector;
+    for (int i = 0; i < std::min(int(array.ArrayLen()), Vec4::length()); ++i)
+        vector[i] = float(array.Get(i).GetNumberAsDouble());
+    return vector;
+}
+
 void ReadProperty(Material& material, const std::string& name, const tinygltf::Value& value) {
     if (value.IsString()) return material.SetTexture(name, LoadTexture(value.Get<std::string>()));
     if (value.IsNumber()) return material.SetFloat(name, float(value.GetNumberAsDouble()));
-    Vec4 vector;
-    for (int i = 0; i < std::min(int(value.ArrayLen()), Vec4::length()); ++i)
-        vector[i] = float(value.Get(i).GetNumberAsDouble());
-    material.SetVector(name, vector);
+    material.SetVector(name, ToVec4(value));
 }
 
 /// The shader, keywords and properties are in a material's extras.
@@ -189,6 +193,7 @@ private:
                        .position = OurPoint(ToVec4(source.translation, {})),
                        .rotation = OurRotation(ToVec4(source.rotation, {0, 0, 0, 1})),
                        .scale = ToVec4(source.scale, Vec4(1)),
+                       .morphOffset = OurPoint(ToVec4(Member(source.extras, "morphOffset"))),
                        .castsShadow = !shadow.IsBool() || shadow.Get<bool>(),
                        .children = ReadNodes(source.children)};
         if (source.mesh < 0) return node;

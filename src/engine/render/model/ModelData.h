@@ -26,6 +26,8 @@ struct ModelNode {
     Vec3 position;
     Quat rotation{1, 0, 0, 0};
     Vec3 scale{1};
+    /// How far the morph of its parent's mesh moves it.
+    Vec3 morphOffset;
     std::shared_ptr<const Mesh> mesh;
     std::shared_ptr<const Material> material;
     std::shared_ptr<const Scatter> scatter;

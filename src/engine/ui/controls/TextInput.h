@@ -8,7 +8,8 @@ namespace wm {
 
 class Label;
 
-/// One line that the player types, shown in the label "Text". That label slides in its parent to keep the caret in view.
+/// One line that the player types, shown in the label "Text". That label slides in its parent to keep the caret in
+/// view.
 class TextInput : public Control, public FocusHandler {
 public:
     TextInput() : Control(1) {}

@@ -90,8 +90,9 @@ float Label::CaretX(size_t characters) {
         const bool later = !before || glyph.character > before->character;
         if (glyph.character < characters && glyph.advance > 0 && later) before = &glyph;
     }
-    if (!before) return mGlyphs.empty() ? glm::mix(mPlacement->area.min.x, mPlacement->area.max.x, mAlignment.at.x)
-                                        : mGlyphs.front().origin.x;
+    if (!before)
+        return mGlyphs.empty() ? glm::mix(mPlacement->area.min.x, mPlacement->area.max.x, mAlignment.at.x)
+                               : mGlyphs.front().origin.x;
     return before->origin.x + (Scripts::IsArabic(Shaped().source.characters[before->character]) ? 0 : before->advance);
 }
 
@@ -114,7 +115,8 @@ void Label::Describe(Fields& fields) {
 
 void Label::Measure() {
     if (FitsAxis(mFit, 0)) {
-        FitSize(GetObject(), Fit::Width, Vec2(mMaxWidth > 0 ? std::min(PreferredWidth(), mMaxWidth) : PreferredWidth()));
+        FitSize(GetObject(), Fit::Width,
+                Vec2(mMaxWidth > 0 ? std::min(PreferredWidth(), mMaxWidth) : PreferredWidth()));
     }
     if (FitsAxis(mFit, 1)) FitSize(GetObject(), Fit::Height, Vec2(PreferredHeight()));
 }
@@ -125,7 +127,8 @@ void Label::OnEnable() {
 
 void Label::Draw(const Pen& pen) {
     const Rect box = GetObject().LocalRect();
-    const bool maskedAway = pen.plane.ScreenBounds({box.min - mFontSize, box.max + mFontSize}).Intersection(pen.clip).IsEmpty();
+    const bool maskedAway =
+        pen.plane.ScreenBounds({box.min - mFontSize, box.max + mFontSize}).Intersection(pen.clip).IsEmpty();
     if (mText.empty() || (maskedAway && !box.IsEmpty())) return;
     Place();
     // Whole coats, since a letter's outline must not cover its neighbour's face.

@@ -27,8 +27,8 @@ void Layout::Put(Object& child, Vec2 corner, Vec2 size) const {
     constexpr Vec2 kTopLeft{0, 1};
     child.SetAnchors(kTopLeft, kTopLeft);
     child.SetSizeDelta(size);
-    child.SetAnchoredPosition({mPadding.x + corner.x + size.x * child.Pivot().x,
-                               -mPadding.y - corner.y - size.y * (1 - child.Pivot().y)});
+    child.SetAnchoredPosition(
+        {mPadding.x + corner.x + size.x * child.Pivot().x, -mPadding.y - corner.y - size.y * (1 - child.Pivot().y)});
 }
 
 void Layout::Gather() {

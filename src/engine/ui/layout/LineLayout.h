@@ -4,7 +4,8 @@
 
 namespace wm {
 
-/// Children one after another, each in its own size. Where a row is too short, its labels that fit their width give way.
+/// Children one after another, each in its own size. Where a row is too short, its labels that fit their width give
+/// way.
 class LineLayout : public Layout {
 public:
     void Describe(Fields& fields) override;

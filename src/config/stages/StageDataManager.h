@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "config/stages/NewStageData.h"
+
+namespace wm {
+
+class Object;
+
+/// Reads and writes stage files. A stage that is missing or malformed is logged and gives null.
+class StageDataManager {
+public:
+    /// Reads "StageData/<id>". The editor passes the object that carries its targets, to have it emptied.
+    static std::shared_ptr<NewStageData> LoadStageData(std::string_view stageId, Object* parent = nullptr);
+    static std::shared_ptr<NewStageData> LoadStageData(int stageId) { return LoadStageData(std::to_string(stageId)); }
+    static std::shared_ptr<NewStageData> StringToData(std::string_view text, Object* parent = nullptr);
+    /// The content of the stage's file. Throws `StageFormatError`.
+    static std::string DataToFileText(const NewStageData& stage);
+
+    static std::optional<std::string> ConductDecrypt(std::string_view cipherText);
+    /// Destroys the active objects below `parent`, which may be null.
+    static void ClearChild(Object* parent);
+
+    static const std::string& keyValue();
+    /// The stage read last.
+    static std::shared_ptr<NewStageData> mPveStageData();
+};
+
+}  // namespace wm

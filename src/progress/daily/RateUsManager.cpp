@@ -1,0 +1,45 @@
+#include "progress/daily/RateUsManager.h"
+
+#include "config/tables/ExConfig.h"
+#include "progress/Outlets.h"
+#include "progress/SaveManager.h"
+#include "progress/profile/Stored.h"
+
+namespace wm::RateUsManager {
+namespace {
+
+bool IsDailyPromptDue(int games) {
+    return Profile().LastSignedDate != Now().Date() && GetTodayGameCount() == games && !Profile().IsRateUSInThisSign;
+}
+
+}  // namespace
+
+void InitData() {
+    if (!Stored::IsNewDaySince(Stored::Date(RateUsLastDayKey))) return;
+    GetPrefs().SetInt(RateUsTodayGameCountKey, 0);
+    Stored::SetDate(RateUsLastDayKey, Now());
+}
+
+void AddTodayGameCount() {
+    GetPrefs().SetInt(RateUsTodayGameCountKey, GetTodayGameCount() + 1);
+}
+
+int GetTodayGameCount() {
+    return GetPrefs().GetInt(RateUsTodayGameCountKey);
+}
+
+void ShowRateUs(Object& go, bool force) {
+    if (force) return Outlets::OpenRateUs(nullptr);
+
+    SaveManager& profile = Profile();
+    const int games = ExConfig::mData().evaluateStageSum;
+    if (profile.IsRateUs != 0 || profile.PlayerPlayStateCount < games) return;
+    if (profile.PlayerPlayStateCount > games) {
+        if (!IsDailyPromptDue(games)) return;
+        profile.IsRateUSInThisSign = true;
+    }
+    profile.SetRateUsSignDate();
+    Outlets::OpenRateUs(&go);
+}
+
+}  // namespace wm::RateUsManager

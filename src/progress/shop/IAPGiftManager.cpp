@@ -1,0 +1,42 @@
+#include "progress/shop/IAPGiftManager.h"
+
+#include <fmt/format.h>
+
+#include "config/tables/ItemId.h"
+#include "progress/SaveManager.h"
+
+namespace wm::IAPGiftManager {
+
+void ShopBuySuccess(const QuiverData_IAPData& product) {
+    const PackInfoData* pack = PackInfoDataC::mRewards().Find(product.id - QuiverData_IAPC::kGiftPackOffset);
+    if (!pack) return;
+    Profile().SetNoAds();
+    SaveBuyedKey(product.billingPoint);
+    for (const PackGiftData& gift : pack->PackGiftsInfo) {
+        if (gift.id > ItemId::kEquipmentRange) {
+            UnlockEquipment(gift.id);
+        } else {
+            Profile().AddCurrency(gift.id, gift.number, true);
+        }
+    }
+}
+
+void UnlockEquipment(int equipmentID) {
+    PlayerUnlockEquipmentSaveData& owned = Player().UnlockEquipmentSaveData;
+    if (!owned.CheckEquipmentHas(equipmentID)) return owned.AddUnlockEquipment(equipmentID);
+    if (const IEquipmentBaseInfo* piece = EquipmentTables::Find(equipmentID)) {
+        Profile().AddCurrency(ItemId::kCoins, piece->goldPrice, true);
+        Profile().AddCurrency(ItemId::kDiamonds, piece->diamondPrice, true);
+    }
+}
+
+void SaveBuyedKey(std::string_view billingPoint) {
+    GetPrefs().SetString(ShopBuyedGiftsKey,
+                         fmt::format("{};{}", GetPrefs().GetString(ShopBuyedGiftsKey), billingPoint));
+}
+
+bool IsBuyed(std::string_view billingPoint) {
+    return GetPrefs().GetString(ShopBuyedGiftsKey).find(billingPoint) != std::string::npos;
+}
+
+}  // namespace wm::IAPGiftManager
