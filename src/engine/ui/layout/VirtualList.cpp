@@ -22,19 +22,25 @@ void VirtualList::Init(int count, CellSource source) {
 }
 
 Object* VirtualList::NewCell(std::string_view templatePath) {
-    for (const Instance& instance : mInstances) {
-        if (instance.object && !instance.object->IsActiveSelf() && instance.path == templatePath) {
-            instance.object->SetActive(true);
-            return instance.object;
-        }
+    return ReuseOrMake(templatePath, [&] { return Instantiate(templatePath, &View().Content()); });
+}
+
+Object* VirtualList::NewCell(Object& model) {
+    return ReuseOrMake(model.Path(), [&] { return model.Clone(&View().Content()); });
+}
+
+Object* VirtualList::ReuseOrMake(std::string_view kind, const std::function<Object*()>& make) {
+    const auto free = std::ranges::find_if(mInstances, [kind](const Instance& instance) {
+        return instance.object && !instance.object->IsActiveSelf() && instance.kind == kind;
+    });
+    Object* cell = free != mInstances.end() ? free->object.Get() : make();
+    if (!cell) {
+        Log::Error("{}: cannot make a cell from \"{}\"", GetObject().Path(), kind);
+        return nullptr;
     }
-    Object* made = Instantiate(templatePath, &View().Content());
-    if (made) {
-        mInstances.push_back({std::string(templatePath), made});
-    } else {
-        Log::Error("{}: there is no template \"{}\"", GetObject().Path(), templatePath);
-    }
-    return made;
+    if (free == mInstances.end()) mInstances.push_back({std::string(kind), cell});
+    cell->SetActive(true);
+    return cell;
 }
 
 void VirtualList::Reload() {

@@ -24,6 +24,8 @@ public:
     void Init(int count, CellSource source);
     /// For the cell source: a cell that has left the view, or else a new instance of the template at that path.
     Object* NewCell(std::string_view templatePath);
+    /// The same for cells that are clones of a model, which may be hidden.
+    Object* NewCell(Object& model);
     /// Asks again for every row in view.
     void Reload();
 
@@ -38,11 +40,13 @@ public:
 
 private:
     struct Instance {
-        std::string path;
+        /// The path of its template or its model.
+        std::string kind;
         Handle<Object> object;
     };
 
     void LateUpdate() override { ShowRowsInView(); }
+    Object* ReuseOrMake(std::string_view kind, const std::function<Object*()>& make);
     void ShowRowsInView();
     void ShowRow(int index);
     void Release(int first, int last);
