@@ -66,11 +66,15 @@ TEST_F(Rendering, TheMeadowShowsItsTargetWithinTheBudgetAtEveryAim) {
 
 TEST_F(Rendering, AShadowFollowsItsCasterAndAStillOneIsNotDrawnAgain) {
     game.Make(R"(<Node><Environment sun="180 45"/><Camera name="Eye" main="true" pos="0 25 20" rot="90 0 0"/>
-                   <MeshRenderer name="Floor" mesh="Models/RingTarget#Stand" pos="0 -0.2 20" rot="-90 0 0" scale="12 12 1"/>
+                   <MeshRenderer name="Floor"/>
                    <MeshRenderer name="Still" mesh="Models/RingTarget#Face" pos="-1 3 20" rot="90 0 0"/>
                    <MeshRenderer name="Mover" mesh="Models/RingTarget#Face" pos="1 3 20" rot="90 0 0"/></Node>)");
+    const auto corner = [](float x, float z) { return Vertex{{x, 0, z}, kUp}; };
+    auto floor = std::make_shared<Mesh>();
+    floor->AddQuad(corner(-9, 0), corner(-9, 40), corner(9, 40), corner(9, 0));
+    game.At("Floor").Require<MeshRenderer>().SetMesh(floor);
     const float lit = Seen({5, 0, 23}).r;
-    const auto isShaded = [&](float x) { return Seen({x, 0, 23.1f}).r < lit * 0.8f; };
+    const auto isShaded = [&](float x) { return Seen({x, 0, 23}).r < lit * 0.8f; };
     EXPECT_TRUE(isShaded(1));
     EXPECT_FALSE(isShaded(3));
     const int stillCalls = game.Draw().drawCalls;
