@@ -137,6 +137,21 @@ TEST_F(Rendering, ShapesOfSeveralTexturesShareADrawCallAndFollowLaterWrites) {
     EXPECT_THAT(At({500, 100}), LooksLike(kWhite));
 }
 
+TEST_F(Rendering, APictureThatWasFreedWhileUnusedComesBack) {
+    game.Make(R"(<Node><Camera screenSpace="true"/></Node>)");
+    game.pictureScale = 0.02f;
+    Texture red(1, 1);
+    red.Write(0, 0, 1, 1, std::array<std::uint8_t, 4>{255, 0, 0, 255});
+    red.SavePng(game.DataFolder() / "red.png");
+    const auto loaded = Texture::FromFile(game.DataFolder() / "red.png");
+    for (int visit = 0; visit < 2; ++visit) {
+        paint = [&](std::uint32_t, DrawList& list) { list.AddRect({loaded.get()}, {{0, 0}, ScreenSize()}, kWhite); };
+        EXPECT_THAT(At({500, 500}), LooksLike(kRed));
+        paint = nullptr;
+        for (int frame = 0; frame < 1500; ++frame) game.Draw();
+    }
+}
+
 TEST_F(Rendering, AMeshInACanvasKeepsItsPlaceInTheOrderAndItsClip) {
     game.Make(R"(<Node><Camera screenSpace="true"/>
                    <MeshRenderer name="Face" mesh="Models/RingTarget#Face" pos="500 500 -501" scale="500"/></Node>)");
