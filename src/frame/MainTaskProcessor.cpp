@@ -40,13 +40,14 @@ struct TaskList {
 WINDMARK_COMPONENT(MainTaskProcessor);
 
 void MainTaskProcessor::AppendOneAction(TaskUnit unit) {
-    TaskList& list = Shared<TaskList>();
-    const std::lock_guard guard(list.lock);
-    list.appended.push_back(std::move(unit));
+    Appender()(std::move(unit));
 }
 
-void MainTaskProcessor::Awake() {
-    Shared<TaskList>();
+std::function<void(TaskUnit)> MainTaskProcessor::Appender() {
+    return [&list = Shared<TaskList>()](TaskUnit unit) {
+        const std::lock_guard guard(list.lock);
+        list.appended.push_back(std::move(unit));
+    };
 }
 
 void MainTaskProcessor::Update() {

@@ -19,11 +19,11 @@ struct TaskUnit {
 /// Runs timed actions on the main thread. The list belongs to the world, and advances while a processor exists.
 class MainTaskProcessor : public Component {
 public:
-    /// Any thread may append, once the main thread has made a processor or appended itself.
     static void AppendOneAction(TaskUnit unit);
+    /// The same for other threads, which must not touch the world: the main thread takes this and hands it to them.
+    static std::function<void(TaskUnit)> Appender();
 
 private:
-    void Awake() override;
     void Update() override;
 };
 

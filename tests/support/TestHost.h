@@ -12,7 +12,7 @@ struct TestHost : Host {
     TimeSpan UtcOffset() const override { return TimeSpan::FromHours(1); }
     bool IsReachable() const override { return reachable; }
     void OpenLink(std::string_view address) override { openedLinks.emplace_back(address); }
-    std::string Describe() const override { return "test device"; }
+    DeviceInfo Describe() const override { return {.model = "test device"}; }
 
     DateTime now = DateTime::From(2027, 3, 1, 10);
     bool reachable = true;

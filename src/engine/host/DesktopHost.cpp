@@ -1,10 +1,12 @@
 #include "engine/host/DesktopHost.h"
 
+#include <GLES3/gl3.h>
 #include <SDL.h>
 #include <fcntl.h>
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <sys/file.h>
+#include <sys/utsname.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -45,8 +47,19 @@ void DesktopHost::OpenLink(std::string_view address) {
     if (SDL_OpenURL(std::string(address).c_str()) != 0) Log::Warning("Could not open {}: {}", address, SDL_GetError());
 }
 
-std::string DesktopHost::Describe() const {
-    return fmt::format("{}, {} processors, {} MB", SDL_GetPlatform(), SDL_GetCPUCount(), SDL_GetSystemRAM());
+DeviceInfo DesktopHost::Describe() const {
+    utsname system{};
+    uname(&system);
+    GLint maxTextureSize = 0;
+    if (SDL_GL_GetCurrentContext()) glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSize);
+    return {.model = system.machine,
+            .name = system.nodename,
+            .kind = "Desktop",
+            .processor = fmt::format("{} x {}", system.machine, SDL_GetCPUCount()),
+            .system = fmt::format("{} {}", system.sysname, system.release),
+            .graphics = "OpenGL ES 3.0",
+            .memoryMegabytes = SDL_GetSystemRAM(),
+            .maxTextureSize = maxTextureSize};
 }
 
 std::filesystem::path FindResourceFolder() {

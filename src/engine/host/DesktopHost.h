@@ -18,7 +18,7 @@ public:
     bool IsReachable() const override;
     void OpenLink(std::string_view address) override;
     SoundOutput* Sound() override { return mSound.get(); }
-    std::string Describe() const override;
+    DeviceInfo Describe() const override;
 
 private:
     std::unique_ptr<SoundOutput> mSound;

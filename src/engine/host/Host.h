@@ -9,6 +9,12 @@ namespace wm {
 
 class SoundOutput;
 
+/// What reports say about the device.
+struct DeviceInfo {
+    std::string model, name, kind, processor, system, graphics;
+    int memoryMegabytes = 0, maxTextureSize = 0;
+};
+
 /// What a World needs of the device that it runs on. The host feeds the world's Input and steps it.
 class Host {
 public:
@@ -24,8 +30,7 @@ public:
     virtual void OpenLink(std::string_view address) = 0;
     /// Null when there is no sound device.
     virtual SoundOutput* Sound() { return nullptr; }
-    /// The device's operating system, processor count and memory, for reports.
-    virtual std::string Describe() const = 0;
+    virtual DeviceInfo Describe() const = 0;
 };
 
 }  // namespace wm

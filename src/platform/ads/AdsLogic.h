@@ -6,6 +6,7 @@
 
 namespace wm {
 
+enum class ETestAdsState;
 enum class EAdsResultType { Failed, Succeed };
 
 /// The one way to ask for an ad. It decides what is shown, and meanwhile keeps the music silent and input blocked.
@@ -28,15 +29,16 @@ public:
 private:
     void Awake() override;
     void Update() override { mAni.Step(); }
-    void AddState(EAdsState state, void (AdsLogic::*enter)(), Action update = {}, Action exit = {});
     void ChangeState(EAdsState state) { mAni.Request(state); }
+    void RequestInterstitial();
     void Refuse(Callback showAdsCall);
     void Finish(bool succeeded);
+    void LogState(std::string_view prefix) const;
 
     void EnterIdle();
     void LeaveIdle();
     void PlayRv();
-    void PlayTestRv();
+    void PlayTestRv(ETestAdsState test);
     void RvCallback(bool isSecceed);
     void BeginWaiting();
     void WaitForAds();
@@ -54,7 +56,8 @@ private:
     bool mPlayAdsSucceed = false;
     Callback mShowAdsCall;
 
-    /// How long this request has waited for an ad to load.
+    // The wait for an ad to load.
+    bool mHasWaited = false;
     float mCurTimer = 0;
     int mCurFrame = 0;
 };
