@@ -5,12 +5,15 @@
 namespace wm {
 
 void PrefabLoans::Take(std::string_view name, Object* parent, PrefabType type, Delivery call) {
-    const auto receive = [loans = std::weak_ptr(mInstances), call = std::move(call)](Object& instance) {
+    PoolManager::Instance()->GetPrefab(name, parent, type, Receiver(std::move(call)));
+}
+
+Delivery PrefabLoans::Receiver(Delivery call) const {
+    return [loans = std::weak_ptr(mInstances), call = std::move(call)](Object& instance) {
         if (loans.expired()) return PoolManager::Instance()->RetrunPrefab(&instance);
         loans.lock()->emplace_back(instance);
         call(instance);
     };
-    PoolManager::Instance()->GetPrefab(name, parent, type, receive);
 }
 
 void PrefabLoans::ReturnAll() {

@@ -27,6 +27,7 @@ constexpr std::uint32_t kArrowRayLayerMask = MaskOf(GameLayerType::BattleWall, G
 constexpr std::uint32_t kCameraRayLayerMask = kArrowRayLayerMask | MaskOf(GameLayerType::Pierce);
 /// How far an arrow flies that is aimed at nothing at all.
 constexpr float kLostArrowMetres = 60;
+constexpr float kLaunchMetres = 0.5f;
 constexpr Vec3 kEffectOffset{0, 0, 0.5f};
 constexpr float kScoreAudioDelay = 0.5f;
 
@@ -124,6 +125,8 @@ void PlayerAuthority::ArrowToMovePos(const Ray& ray) {
     const RayHit aim = HitOrFarAway(ray, kArrowRayLayerMask);
     mTargetSignal->SetParent(aim.object);
     mTargetSignal->SetPosition(aim.point);
+    // The view cuts to the arrow now. Leaving from the line of aim, it meets just what the sight showed.
+    mCurArrow->GetObject().SetPosition(ray.At(kLaunchMetres));
 
     HitTargetInfo shot;
     shot.PlayerInit(PlayerID(), aim.point, aim.distance, ArrowFlySpeed(), FaceOf(aim), mTargetSignal);

@@ -2,6 +2,7 @@
 
 #include "battle/home/PlayerHomeContoller.h"
 #include "frame/pool/PoolManager.h"
+#include "progress/SaveManager.h"
 
 namespace wm {
 
@@ -22,8 +23,9 @@ bool& HomePageManager::isActive() {
 
 void HomePageManager::Init() {
     FreeScene();
-    mPrefabs.Take("pkHomePageScene", &GetObject(), PrefabType::Scene, [this](PlayerHomeContoller& archer) {
+    homeScene.Take("pkHomePageScene", &GetObject(), PrefabType::Scene, [this](PlayerHomeContoller& archer) {
         mArcher = archer;
+        Player().SetChooseEquipmentAction.Subscribe(this, [this] { UpdateEquipments(); });
         UpdateEquipments();
     });
 }
@@ -40,7 +42,7 @@ void HomePageManager::ResouceClear() {
 /// The archer's equipment goes back too, for the battle's archer to take.
 void HomePageManager::FreeScene() {
     if (PlayerHomeContoller* archer = std::exchange(mArcher, nullptr)) archer->GameOver();
-    mPrefabs.ReturnAll();
+    homeScene.ReturnAll();
 }
 
 }  // namespace wm

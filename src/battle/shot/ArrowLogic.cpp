@@ -43,7 +43,7 @@ void ArrowLogic::Awake() {
 
 void ArrowLogic::SetCurArrowStage(ArrowState stage) {
     mArrowStage = stage;
-    mCollider->SetEnabled(stage == ArrowState::Fly);
+    mCollider->SetEnabled(stage == ArrowState::Birth || stage == ArrowState::Fly);
     if (stage == ArrowState::Birth) mCurScoreSum = 0;
 }
 
@@ -86,7 +86,6 @@ void ArrowLogic::Update() {
     mFrameDis = DeltaTime() * mHitTargetInfo.mFlySpeed;
     arrow.LookAt(Goal());
     arrow.SetPosition(MoveTowards(arrow.Position(), Goal(), mFrameDis));
-    // The trigger's first sweep has no start yet, so the first frame's way is checked by a ray.
 }
 
 void ArrowLogic::HitLogic(Object& touched) {
@@ -108,6 +107,8 @@ void ArrowLogic::HitLogic(Object& touched) {
         mCurScoreSum += face->GetCurHitRing(mHitTargetInfo.mMasterID, contact);
     } else if (touched.Layer() == GameLayerType::BattleWall) {
         HideArrow();
+    } else if (const TargetBase* target = touched.GetInParents<TargetBase>()) {
+        arrow.SetParent(&target->GetObject(), Keep::World);
     }
     Land(&touched);
 }

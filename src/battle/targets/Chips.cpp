@@ -51,7 +51,8 @@ void Chips::BeginByCollider() {
     for (const Chip& chip : ChipList) middle += chip.body->GetObject().Position() / static_cast<float>(ChipList.size());
     for (const Chip& chip : ChipList) {
         RigidBody& body = *chip.body;
-        const Vec3 outwards = MoveTowards({}, (body.GetObject().Position() - middle) * kFar, 1);
+        const Vec3 offset = body.GetObject().Position() - middle;
+        const Vec3 outwards = offset == Vec3() ? offset : glm::normalize(offset);
         body.SetKinematic(false);
         body.Mass = static_cast<float>(GetRandom().Int(kLightest, kHeaviest + 1));
         body.Drag = body.AngularDrag = 0;

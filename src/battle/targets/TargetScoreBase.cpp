@@ -75,7 +75,7 @@ int TargetScoreBase::GetCurHitRing(int shooterID, Vec3 hitPoint) {
     const int ring = IsRoundMatch() && shooterID != mMasterID ? 0 : GetCurHitRing(hitPoint);
     mTarget->HitTarget(ring);
     if (mTarget->CurType() == TargetType::Hostage) return 0;
-    ProcessFlicker(ring);
+    if (ring > 0) ProcessFlicker(ring / mCoefficient);
     return ring;
 }
 
