@@ -9,6 +9,7 @@
 #include "engine/core/BuildInfo.h"
 #include "engine/core/Text.h"
 #include "engine/host/DesktopHost.h"
+#include "frame/GameMain.h"
 
 namespace wm {
 namespace {
@@ -64,6 +65,12 @@ Driver& Driver::Start(std::string_view scene) {
     return *this;
 }
 
+Driver& Driver::StartInLobby() {
+    settings.Set("skip-tutorial", "true");
+    Start().WaitForState(EGameStateType::LobbyFinish);
+    return *this;
+}
+
 void Driver::Quit() {
     mWorld.reset();
 }
@@ -94,6 +101,12 @@ void Driver::WaitUntil(const std::function<bool()>& condition, float seconds, st
     for (const double limit = mWorld->RealTime() + seconds; !condition(); Step()) {
         if (mWorld->RealTime() > limit) GiveUp(where);
     }
+}
+
+void Driver::WaitForState(EGameStateType state, float seconds, std::source_location where) {
+    WaitUntil([state] { return GameMain::Instance()->CurGameStateType() == state; }, seconds, where);
+    // The state's own behaviour runs a frame after the change.
+    Step();
 }
 
 void Driver::WaitForWorker(const std::function<bool()>& condition, float seconds, std::source_location where) {

@@ -12,6 +12,7 @@
 #include "engine/render/frame/FrameStats.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Templates.h"
+#include "frame/EGameStateType.h"
 #include "support/TestHost.h"
 
 namespace wm {
@@ -34,6 +35,8 @@ public:
 
     /// Starts a world with a scene of "Scenes/"; an empty name gives an empty world.
     Driver& Start(std::string_view scene = "game");
+    /// Starts the game without its tutorial, and steps until the lobby is at rest.
+    Driver& StartInLobby();
     void Quit();
     /// Quits and starts the same scene on the same data folder.
     void Restart();
@@ -49,6 +52,8 @@ public:
     /// For what another thread brings about: the limit is in seconds of the wall clock.
     void WaitForWorker(const std::function<bool()>& condition, float seconds = 30,
                        std::source_location where = std::source_location::current());
+    void WaitForState(EGameStateType state, float seconds = 30,
+                      std::source_location where = std::source_location::current());
     void MoveClock(TimeSpan span) { host.now = host.now + span; }
 
     // Fingers, in screen pixels. Each call steps the frames that it needs.

@@ -30,7 +30,7 @@ public:
 
     template <std::derived_from<StateBehaviour> Behaviour, class... Args>
     void Add(Id id, Args&&... args) {
-        const auto behaviour = std::make_shared<Behaviour>(std::forward<Args>(args)...);
+        const std::shared_ptr<StateBehaviour> behaviour = std::make_shared<Behaviour>(std::forward<Args>(args)...);
         Add(id, {[behaviour] { behaviour->Enter(); }, [behaviour] { behaviour->Update(); },
                  [behaviour] { behaviour->Exit(); }});
     }

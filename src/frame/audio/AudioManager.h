@@ -10,7 +10,7 @@ namespace wm {
 class AudioManager : public Singleton<AudioManager> {
 public:
     /// With the sound setting off nothing is played and `callback` never runs. A looped sound plays until its user
-    /// hands it back to the pool. The same effect asked for twice in one frame is heard once.
+    /// hands it back to the pool.
     void CreateAudio(AudioEnum audioEnum, bool isLoop = false, Delivery callback = {});
     void PlaySound(std::string_view name, bool isLoop = false, Delivery callback = {});
 
@@ -29,8 +29,7 @@ private:
 
     Handle<Object> BGM;
     int mMusicRequest = 0;
-    std::vector<std::string> mPlayedThisFrame;
-    bool mButtonSoundDue = false;
+    bool mPlayedThisFrame = false, mButtonSoundDue = false;
 };
 
 /// Short for AudioManager's CreateAudio, not looping.

@@ -23,7 +23,7 @@ protected:
 
 private:
     Tween ScaleBody(float from, float to, float seconds);
-    void OnDisable() override;
+    void OnClosed() final;
 
     Handle<Object> mBody;
     Tween mScaling;

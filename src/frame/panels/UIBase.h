@@ -43,6 +43,8 @@ protected:
 private:
     friend class UiObject;
     friend class NewUIManager;
+    /// For a base class of panels, which cannot count on its heirs to call its Removed.
+    virtual void OnClosed() {}
     void BeginOpening();
     void EndOpening();
 

@@ -24,6 +24,8 @@ private:
 
     void Unlink(UiObject& ui);
     void RestOrder();
+    /// Takes a copy, since each removal changes the lists.
+    void RemoveAll(std::vector<Handle<UiObject>> panels);
 
     std::vector<Handle<UiObject>> mPages;
     std::vector<Handle<UiObject>> _allTopUI;

@@ -48,6 +48,7 @@ enum class EAttributionDottingType {
     click_next,
     click_free_rewrd_rv,
     free_rewrd_rv_succee,
+    iap_buysuccess,
     show_nolifepanel = 47,
     low_memory,
     award_center_show,

@@ -28,18 +28,20 @@ int GetTodayGameCount() {
     return GetPrefs().GetInt(RateUsTodayGameCountKey);
 }
 
-void ShowRateUs(Object& go, bool force) {
-    if (force) return Outlets::OpenRateUs(nullptr);
-
+bool TakePrompt() {
     SaveManager& profile = Profile();
     const int games = ExConfig::mData().evaluateStageSum;
-    if (profile.IsRateUs != 0 || profile.PlayerPlayStateCount < games) return;
+    if (profile.IsRateUs != 0 || profile.PlayerPlayStateCount < games) return false;
     if (profile.PlayerPlayStateCount > games) {
-        if (!IsDailyPromptDue(games)) return;
+        if (!IsDailyPromptDue(games)) return false;
         profile.IsRateUSInThisSign = true;
     }
     profile.SetRateUsSignDate();
-    Outlets::OpenRateUs(&go);
+    return true;
+}
+
+void ShowRateUs(Object& go, bool force) {
+    if (force || TakePrompt()) Outlets::OpenRateUs(force ? nullptr : &go);
 }
 
 }  // namespace wm::RateUsManager

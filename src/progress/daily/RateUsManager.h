@@ -16,6 +16,8 @@ inline constexpr std::string_view RateUsLastDayKey = "RateUsLastDay";
 void InitData();
 void AddTodayGameCount();
 int GetTodayGameCount();
+/// True when the prompt is due, which then counts as shown.
+bool TakePrompt();
 /// Opens the prompt over the panel `go` when it is due, or at once with `force`.
 void ShowRateUs(Object& go, bool force = false);
 

@@ -1,0 +1,113 @@
+#include "frame/panels/NewUIManager.h"
+
+#include "engine/core/Log.h"
+#include "engine/ui/Canvas.h"
+#include "frame/GameLayerType.h"
+#include "frame/GameMain.h"
+#include "frame/panels/UIBase.h"
+#include "frame/pool/PoolManager.h"
+
+namespace wm {
+namespace {
+
+/// On a screen wider than this share of its height, the canvases fit its height.
+constexpr float kWideScreen = 0.6f;
+
+int LayerOf(UIMatchType matchType) {
+    return matchType == UIMatchType::TWidth || matchType == UIMatchType::THeight ? GameLayerType::TopUI
+                                                                                 : GameLayerType::UI;
+}
+
+}  // namespace
+
+struct NewUIManager::Request {
+    UiType type;
+    Delivery call;
+    int layer;
+    Handle<UiObject> parent;
+    /// The panel belongs to that parent, not merely to whichever page is on top.
+    bool needsParent = false;
+    int parentOpenCount = 0;
+
+    bool IsParentOpen() const { return parent && parent->IsOpen() && parent->OpenCount() == parentOpenCount; }
+};
+
+WINDMARK_COMPONENT(NewUIManager);
+
+void NewUIManager::Describe(Fields& fields) {
+    fields.Ref("WidthCanvas", mCanvases[0]).Ref("HeightCanvas", mCanvases[1]);
+    fields.Ref("WidthTopCanvas", mCanvases[2]).Ref("HeightTopCanvas", mCanvases[3]);
+}
+
+void NewUIManager::Awake() {
+    MatchScreen();
+    World::Current().ScreenResized.Subscribe(this, [this] { MatchScreen(); });
+    GameMain::ChangeGameStateEvent().Subscribe(this, [this](EGameStateType state) { ChangeGameState(state); });
+}
+
+void NewUIManager::MatchScreen() {
+    const CanvasMatch match = ScreenSize().x / ScreenSize().y > kWideScreen ? CanvasMatch::Height : CanvasMatch::Width;
+    for (Object* canvas : mCanvases) canvas->Require<Canvas>().SetMatch(match);
+}
+
+void NewUIManager::ChangeGameState(EGameStateType state) {
+    if (state == EGameStateType::BattleResourceLoading) _curSceenUI = &_battleScene;
+    if (state == EGameStateType::BattleDataInit) _lobbyScene.RemoveSceneUI();
+    if (state == EGameStateType::Lobby) {
+        _curSceenUI = &_lobbyScene;
+        _battleScene.RemoveSceneUI();
+    }
+}
+
+void NewUIManager::AddUI(std::string_view uiName, UIMatchType matchType, UiType type, Delivery call) {
+    AddUI(uiName, CanvasOf(matchType), type, std::move(call));
+}
+
+void NewUIManager::AddUI(std::string_view uiName, Object& hierarchy, UiType type, Delivery call) {
+    Open(uiName, hierarchy, {type, std::move(call), hierarchy.Layer(), CurFullActiveUI()});
+}
+
+void NewUIManager::AddUI(std::string_view uiName, Object& hierarchy, Object* uiPkParent, UiType type, Delivery call) {
+    const UIMatchType matchType = hierarchy.Layer() == GameLayerType::TopUI ? UIMatchType::TWidth : UIMatchType::Width;
+    AddUI(uiName, hierarchy, uiPkParent, matchType, type, std::move(call));
+}
+
+void NewUIManager::AddUI(std::string_view uiName, Object& hierarchy, Object* uiPkParent, UIMatchType matchType,
+                         UiType type, Delivery call) {
+    UiObject* parent = uiPkParent ? uiPkParent->GetInParents<UiObject>() : nullptr;
+    Open(uiName, hierarchy, {type, std::move(call), LayerOf(matchType), parent, parent != nullptr});
+}
+
+void NewUIManager::Open(std::string_view uiName, Object& hierarchy, Request request) {
+    if (request.parent) request.parentOpenCount = request.parent->OpenCount();
+    const auto deliver = [this, request = std::move(request)](Object& panel) { Deliver(panel, request); };
+    PoolManager::Instance()->GetPrefab(uiName, &hierarchy, PrefabType::UI, WhileAlive(deliver));
+}
+
+void NewUIManager::Deliver(Object& panel, const Request& request) {
+    PoolManager& pool = *PoolManager::Instance();
+    if (pool.IsParked(panel) || (request.needsParent && !request.IsParentOpen())) return pool.RetrunPrefab(&panel);
+
+    panel.SetLayerOfTree(request.layer);
+    UiObject& ui = panel.GetOrAdd<UiObject>();
+    _curSceenUI->AddUI(ui, request.type, request.IsParentOpen() ? request.parent : nullptr);
+    if (ui.IsOpen()) request.call(panel);
+}
+
+void NewUIManager::RemoveUI(Object& panel) {
+    UiObject* ui = panel.Get<UiObject>();
+    if (!ui) return Log::Error("RemoveUI error: {}", panel.Name());
+    // Its own scene, not the current one: a transition closes itself after the scene has changed.
+    if (ui->IsOpen()) ui->mScene->RemoveUI(*ui);
+}
+
+Object* NewUIManager::GetUI(std::string_view fullName, UIMatchType matchType) {
+    Object* panel = ResourceManager::Instance()->GetPrefab(fullName, &CanvasOf(matchType));
+    if (!panel) return nullptr;
+    panel->Stretch();
+    panel->SetLocalScale(1);
+    if (UIBase* base = panel->Get<UIBase>()) base->BeginOpening();
+    return panel;
+}
+
+}  // namespace wm

@@ -1,0 +1,114 @@
+#include <deque>
+
+#include "config/FormManager.h"
+#include "config/download/ServerConfigDownFileManager.h"
+#include "config/stages/StageDataManager.h"
+#include "config/tables/ExConfig.h"
+#include "engine/core/Log.h"
+#include "frame/Config.h"
+#include "frame/GameDataCenter.h"
+#include "frame/GameMain.h"
+#include "frame/MainTaskProcessor.h"
+#include "frame/audio/AudioManager.h"
+#include "frame/overlays/pkUIWaittingPanel.h"
+#include "frame/panels/NewUIManager.h"
+#include "frame/pool/PoolManager.h"
+#include "frame/states/GameStates.h"
+#include "frame/util/NumberManager.h"
+#include "net/http/WWWDownload.h"
+#include "progress/SaveManager.h"
+#include "progress/shop/GameCenterLogic.h"
+#include "progress/shop/ShopGuideManager.h"
+
+namespace wm {
+namespace {
+
+constexpr float kPrefabLifeMinutes = 0.3f;
+constexpr int kFramesPerSecond = 60;
+constexpr int kTutorialIndex = 0;
+
+Object& Root() {
+    return GameMain::Instance()->GetObject();
+}
+
+/// The start-up sequence: at most one step a frame, and each only when the one before has finished.
+class GameFSM_Login : public StateBehaviour {
+    using Step = void (GameFSM_Login::*)();
+
+    void Enter() override {
+        Config::Instance()->SetPrefabLifeTimer(kPrefabLifeMinutes);
+        Log::Info("Clear timer: {}", Config::Instance()->PrefabLifeTimer());
+        _actions = {&GameFSM_Login::CreateUIManager, &GameFSM_Login::ReadForm, &GameFSM_Login::InitSDK,
+                    &GameFSM_Login::LoadLogicObject};
+
+        World& world = World::Current();
+        world.TargetFrameRate = kFramesPerSecond;
+        world.KeepScreenAwake = true;
+        world.LowMemory.Subscribe(this, OnLowMemory);
+    }
+
+    void Update() override {
+        if (_actions.empty() || !_isNextAction) return;
+        const Step step = _actions.front();
+        _actions.pop_front();
+        _isNextAction = false;
+        (this->*step)();
+    }
+
+    void CreateUIManager() {
+        NewUIManager::Instance()->AddUI("pkLoading", UIMatchType::Width, UiType::Top,
+                                        [this](Object&) { _isNextAction = true; });
+    }
+
+    void ReadForm() {
+        FormManager::ReadFroms();
+        _isNextAction = true;
+    }
+
+    /// They start in this order, and the account service needs the profile.
+    void InitSDK() {
+        Object& root = Root();
+        root.Add<WWWDownload>();
+        root.Add<MainTaskProcessor>();
+        root.Add<SaveManager>();
+        root.Add<AudioManager>();
+        root.Add<GameDataCenter>();
+        root.Add<NumberManager>();
+        root.Add<ShopGuideManager>();
+        root.Add<ServerConfigDownFileManager>().Init([this] { _isNextAction = true; });
+    }
+
+    void LoadLogicObject() { LoadLogicFinish(); }
+
+    void LoadLogicFinish() {
+        _isNextAction = true;
+        Root().Add<GameCenterLogic>();
+        EnterGame();
+    }
+
+    static void EnterGame() {
+        if (Profile().IsPassTutorialPVE || Config::Instance()->mJumpTutorailStage) {
+            pkUIWaittingPanel::Instance()->Show(true);
+            return GameMain::Instance()->ChangeState(EGameStateType::Lobby);
+        }
+        const NowPveNewMode mode =
+            ExConfig::mData().teachingStageType == 1 ? NowPveNewMode::Arena : NowPveNewMode::Adventure;
+        GameDataCenter& state = *GameDataCenter::Instance();
+        state.CurStageIndex = kTutorialIndex;
+        state.SetCurStageData(StageDataManager::LoadStageData(StageC::GetStageID(mode, kTutorialIndex)));
+        GameMain::Instance()->ChangeState(EGameStateType::BattleResourceLoading);
+    }
+
+    static void OnLowMemory() { Config::Instance()->SetPrefabLifeTimer(kPrefabLifeMinutes); }
+
+    std::deque<Step> _actions;
+    bool _isNextAction = true;
+};
+
+}  // namespace
+
+void AddLoginState(GameStateMachine& states) {
+    states.Add<GameFSM_Login>(EGameStateType::Login);
+}
+
+}  // namespace wm
