@@ -13,7 +13,7 @@ namespace {
 /// The three languages write some of the characters that they share differently.
 HanStyle HanStyleOf(SystemLanguage language) {
     if (language == SystemLanguage::Japanese) return HanStyle::Japanese;
-    return language == SystemLanguage::Korean ? HanStyle::Korean : HanStyle::Chinese;
+    return language == SystemLanguage::Korean ? HanStyle::Korean : HanStyle::Simplified;
 }
 
 }  // namespace
