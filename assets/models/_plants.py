@@ -28,7 +28,8 @@ def foliage(lumps, colors, seed, detail=1):
     """A crown of (x, y, z, radius) lumps. Its facets are lit halfway between flat and round, which keeps it soft."""
 
     def lump(index, x, y, z, radius):
-        return icosphere(radius, detail).roughen(radius * 0.16, 1.6 / radius, seed + index).scale(1, 0.86, 1).move(x, y, z)
+        ball = icosphere(radius, detail).roughen(radius * 0.16, 1.6 / radius, seed + index)
+        return ball.scale(1, 0.86, 1).move(x, y, z)
 
     def is_outside(center, _):
         return all((center - other[:3]).length() > other[3] * 0.62 for other in lumps)
@@ -90,7 +91,8 @@ def flower(rng, petal, heart="#FFC21F", stem="#4A9E38", height=0.17, size=0.03):
 def spire(rng, color, stem="#3F9238", height=0.55):
     """A tall spike of blossom that reads from far away."""
     tall = height * rng.uniform(0.7, 1.2)
-    bloom = lathe([(0, tall * 0.4), (0.05, tall * 0.52), (0, tall)], 4).paint_along("y", color, mix(color, "#FFFFFF", 0.5))
+    bloom = lathe([(0, tall * 0.4), (0.05, tall * 0.52), (0, tall)], 4)
+    bloom = bloom.paint_along("y", color, mix(color, "#FFFFFF", 0.5))
     plant = cone(0.014, tall * 0.6, 3).keep(lambda _, normal: normal.y > -0.5).paint(stem) + bloom
     return plant.rotate(z=rng.uniform(-9, 9)).normals(UP).surface(sway=lambda p: p.y * 0.9)
 

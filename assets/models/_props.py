@@ -12,7 +12,8 @@ CLOTH = Material("TWO_SIDED", _Flutter=(0, 0.04, 0.2), _Wave=(5.5, 4.5))
 def fence(length=2.5, color=WOOD):
     """One post with the two rails that run from it along x."""
     post = lathe([(0.09, -0.2), (0.09, 1.0), (0, 1.12)], 4).rotate(y=45).flat().paint(shade(color, 0.88))
-    rails = join(box(length, 0.12, 0.04).rotate(z=tilt).move(length / 2, y, 0) for y, tilt in ((0.42, 0.8), (0.8, -0.6)))
+    rail = box(length, 0.12, 0.04)
+    rails = join(rail.rotate(z=tilt).move(length / 2, y, 0) for y, tilt in ((0.42, 0.8), (0.8, -0.6)))
     return post + rails.paint(color)
 
 
@@ -74,7 +75,8 @@ def _window(width=0.7, height=0.9):
 def cottage(walls=CANVAS, roof="#D9533F"):
     """6 m long, with its door towards -z."""
     gable = extrude([(-2, -1), (2, -1), (2, 2.6), (0, 4.5), (-2, 2.6)], 6).rotate(y=90).paint(walls)
-    tiles = extrude([(-2.5, 2.1), (0, 4.5), (2.5, 2.1), (2.5, 2.4), (0, 4.85), (-2.5, 2.4)], 6.7).rotate(y=90).paint(roof)
+    tiles = extrude([(-2.5, 2.1), (0, 4.5), (2.5, 2.1), (2.5, 2.4), (0, 4.85), (-2.5, 2.4)], 6.7)
+    tiles = tiles.rotate(y=90).paint(roof)
     chimney = (box(0.7, 2, 0.7) + box(0.9, 0.2, 0.9).move(y=1)).move(1.7, 4.5, 0.3).paint("#B5A79C")
     door = box(1, 1.9, 0.14).move(0, 0.95, -2).paint(DARK_WOOD)
     windows = _window().move(1.8, 1.35, -2).mirrored() + _window().rotate(y=90).move(3, 2.3, 0).mirrored()

@@ -19,7 +19,8 @@ def cloud(seed, colors=("#B4D2F7", "#E6F1FF", "#FFFFFF", "#FFFFFF")):
             facing = (p - (x, y, z)).unit().dot(light)
             return gradient(colors, 0.24 + 0.3 * facing + p.y * 1.1)
 
-        ball = sphere(radius, 20 if radius > 0.2 else 14, 5).rotate(x=75).keep(lambda _, normal: normal.z + 0.3 * normal.y < 0.3)
+        ball = sphere(radius, 20 if radius > 0.2 else 14, 5).rotate(x=75)
+        ball = ball.keep(lambda _, normal: normal.z + 0.3 * normal.y < 0.3)
         return ball.scale(1.12, 0.92, 1).move(x, y, z).paint(color).warp(lambda p: (p.x, max(p.y, p.y * 0.18), p.z))
 
     puffs = []

@@ -16,7 +16,8 @@ def flecks(count, width, length, opacity):
         for cx in (x - SIZE, x, x + SIZE):
             for cy in (y - SIZE, y, y + SIZE):
                 if -w < cx < SIZE + w and -h < cy < SIZE + h:
-                    yield f'<ellipse cx="{cx:.1f}" cy="{cy:.1f}" rx="{w:.1f}" ry="{h:.1f}" fill="{color}" opacity="{opacity}"/>'
+                    yield (f'<ellipse cx="{cx:.1f}" cy="{cy:.1f}" rx="{w:.1f}" ry="{h:.1f}" fill="{color}" '
+                           f'opacity="{opacity}"/>')
 
 
 shapes = [*flecks(70, 20, 26, 0.07), *flecks(420, 5, 9, 0.1), *flecks(2600, 0.9, 4.5, 0.3)]

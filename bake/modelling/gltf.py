@@ -35,6 +35,10 @@ def _linear(color):
     return [round(part * 0xFFFF) for part in (*parts, color[3])]
 
 
+def _bytes(*fractions):
+    return [round(clamp(fraction) * 0xFF) for fraction in fractions]
+
+
 def _property(value):
     return list(rgb(value)) if isinstance(value, str) and value.startswith("#") else value
 
@@ -140,7 +144,7 @@ class _Document:
                 "NORMAL": column(lambda c, _: _point(c.normal)),
                 "TEXCOORD_0": column(lambda c, _: c.uv),
                 "COLOR_0": column(lambda c, _: _linear(c.color), "H"),
-                "_SURFACE": column(lambda c, _: [round(clamp(v) * 255) for v in (c.sway, c.gloss, c.glow, c.metal)], "B"),
+                "_SURFACE": column(lambda c, _: _bytes(c.sway, c.gloss, c.glow, c.metal), "B"),
             },
         }
         if node.morph:

@@ -14,7 +14,7 @@ Corner = namedtuple("Corner", "position color uv normal sway gloss glow metal",
 
 
 class Face(namedtuple("Face", "corners crease")):
-    """A convex polygon, clockwise from outside. It blends into neighbours that meet it at less than `crease` degrees."""
+    """A convex polygon, clockwise from outside. It blends into neighbours that meet it at under `crease` degrees."""
 
     __slots__ = ()
 

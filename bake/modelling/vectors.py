@@ -57,7 +57,8 @@ def triple(value):
 
 def euler(x=0.0, y=0.0, z=0.0):
     """The quaternion (x, y, z, w) that turns about z first, then x, then y."""
-    (sx, cx), (sy, cy), (sz, cz) = ((math.sin(half), math.cos(half)) for half in (math.radians(a) / 2 for a in (x, y, z)))
+    halves = (math.radians(angle) / 2 for angle in (x, y, z))
+    (sx, cx), (sy, cy), (sz, cz) = ((math.sin(half), math.cos(half)) for half in halves)
     return (cy * sx * cz + sy * cx * sz, sy * cx * cz - cy * sx * sz, cy * cx * sz - sy * sx * cz,
             cy * cx * cz + sy * sx * sz)
 

@@ -66,6 +66,15 @@ void Bleed(Image& image) {
     }
 }
 
+/// Empty rows would cost the game memory, so a page ends soon after its last sprite.
+int UsedHeight(const std::vector<stbrp_rect>& cells) {
+    int bottom = 1;
+    for (const stbrp_rect& cell : cells) {
+        if (cell.was_packed) bottom = std::max(bottom, cell.y + cell.h);
+    }
+    return (bottom + kSmallestPage - 1) / kSmallestPage * kSmallestPage;
+}
+
 /// Places the cells on the smallest page that holds them all, or as many as fit on the largest.
 Image Arrange(std::vector<stbrp_rect>& cells) {
     std::vector<stbrp_node> nodes(kLargestPage);
@@ -73,7 +82,7 @@ Image Arrange(std::vector<stbrp_rect>& cells) {
         stbrp_context context;
         stbrp_init_target(&context, width, height, nodes.data(), kLargestPage);
         if (stbrp_pack_rects(&context, cells.data(), static_cast<int>(cells.size())) || height == kLargestPage) {
-            return {width, height};
+            return {width, UsedHeight(cells)};
         }
     }
 }

@@ -1,11 +1,22 @@
 #include "frame/GameMain.h"
 
 #include "config/language/StrUtil.h"
+#include "engine/text/Fonts.h"
 #include "engine/ui/Interface.h"
 #include "frame/pool/PoolManager.h"
 #include "frame/states/GameStates.h"
 
 namespace wm {
+
+namespace {
+
+/// The three languages write some of the characters that they share differently.
+HanStyle HanStyleOf(SystemLanguage language) {
+    if (language == SystemLanguage::Japanese) return HanStyle::Japanese;
+    return language == SystemLanguage::Korean ? HanStyle::Korean : HanStyle::Simplified;
+}
+
+}  // namespace
 
 WINDMARK_COMPONENT(GameMain);
 
@@ -42,7 +53,9 @@ void GameMain::ChangeState(EGameStateType state) {
 }
 
 void GameMain::SetCurLanguage(SystemLanguage language) {
-    if (std::exchange(mSystemLanguage, language) != language) Shared<Interface>().LanguageChanged();
+    if (std::exchange(mSystemLanguage, language) == language) return;
+    Shared<Fonts>().SetHanStyle(HanStyleOf(language));
+    Shared<Interface>().LanguageChanged();
 }
 
 void GameMain::ClearMemory() {

@@ -117,7 +117,8 @@ def undergrowth():
         grove("Bushes", plants.bush(1), 26, land.in_view(15, 46, behind_fence), (0.9, 1.6), 2.2, 5),
         grove("Roses", plants.bush(2, blossom="#FFE3EE"), 9, land.in_view(15, 46, behind_fence), (0.9, 1.3), 4, 6),
         Node("Boulders", land.rock(1, cap="#79BE4A"), instances=standing(
-            [(-9.8, 33.5, 20, 1.2), (-9.1, 33, 140, 0.6), (10, 35, 250, 1.0), (-10.2, 17, 70, 1.1), (10.1, 21, 0, 1.3)])),
+            [(-9.8, 33.5, 20, 1.2), (-9.1, 33, 140, 0.6), (10, 35, 250, 1.0), (-10.2, 17, 70, 1.1),
+             (10.1, 21, 0, 1.3)])),
         Node("Stones", land.rock(2, "#C4C3C0"), instances=standing(
             [(-1.75, 6.6, 20, 0.3), (-1.52, 6.45, 100, 0.14), (2.75, 10.2, 200, 0.36), (2.45, 10, 50, 0.16),
              (-3.9, 12.4, 300, 0.3), (4.4, 7.2, 10, 0.4), (-4.2, 5.5, 150, 0.35)])),
@@ -141,14 +142,16 @@ def fairground():
         Node("Masts", props.pole(4.8), instances=standing((x, z, 0, 1) for x, z in masts)),
         Node("Flags", join(cords + flags), material=props.CLOTH, shadow=False),
         Node("Tents", join(props.pavilion(color).rotate(y=x * 3).move(x, 0, z) for x, z, color in tents)),
-        Node("Bales", props.bale(), instances=standing([(6.6, 38.2, 25, 1), (7.9, 38.5, -15, 1), (-6.2, 38.4, -50, 1)])),
+        Node("Bales", props.bale(), instances=standing(
+            [(6.6, 38.2, 25, 1), (7.9, 38.5, -15, 1), (-6.2, 38.4, -50, 1)])),
     ])
 
 
 def far_country():
     rng = random.Random(7)
     framed = [(-15.5, 640, 140), (-6.5, 720, 140), (3.5, 660, 170), (13.5, 700, 156)]
-    peaks = framed + [(b + rng.uniform(-3, 3), rng.uniform(620, 720), rng.uniform(105, 160)) for b in range(24, 340, 11)]
+    peaks = framed + [(b + rng.uniform(-3, 3), rng.uniform(620, 720), rng.uniform(105, 160))
+                      for b in range(24, 340, 11)]
     foothills = [(b + rng.uniform(-3, 3), rng.uniform(430, 480), rng.uniform(48, 66)) for b in range(-82, 83, 9)]
     wooded = land.mountain(9, "#3E8A68", "#58A078", snow_line=2).scale(1.6, 1, 1.6)
     houses = standing([(*FARM, -25, 1), (FARM[0] - 7.5, FARM[1] + 5, 50, 0.85)])
@@ -172,5 +175,5 @@ def air():
     ]
 
 
-save("Meadow", land.ground(height, ground_color, mowing=(1.5, 0.055, FIELD_HALF_WIDTH, FIELD_END)), trees(), undergrowth(),
-     fairground(), far_country(), *air())
+save("Meadow", land.ground(height, ground_color, mowing=(1.5, 0.055, FIELD_HALF_WIDTH, FIELD_END)), trees(),
+     undergrowth(), fairground(), far_country(), *air())

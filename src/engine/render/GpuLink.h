@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 namespace wm {
@@ -7,6 +8,9 @@ namespace wm {
 /// What the graphics device holds for one resource. The device frees it once the resource has let go of it.
 struct GpuObject {
     virtual ~GpuObject() = default;
+
+    /// The frame after which the device frees it even so; it is made again when it is next drawn.
+    std::uint64_t keepUntil = UINT64_MAX;
 };
 
 /// Ties a resource to its copy on the graphics device, which is made when the resource is first drawn. Either side may
@@ -23,7 +27,7 @@ public:
 private:
     friend class Device;
 
-    /// Empty once the device has ended.
+    /// Holds nothing once the device has freed it.
     mutable std::shared_ptr<std::unique_ptr<GpuObject>> mObject;
 };
 

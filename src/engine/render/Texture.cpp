@@ -42,18 +42,19 @@ void Texture::Write(int x, int y, int width, int height, std::span<const std::ui
 }
 
 std::span<const std::uint8_t> Texture::Pixels() const {
-    if (!mPixels.empty()) return mPixels;
-    mPixels.resize(std::size_t(mWidth) * mHeight * BytesPerPixel());
-    if (mFile.empty()) return mPixels;
+    if (mPixels.empty() && !mFile.empty()) Decode();
+    mPixels.resize(ByteCount());
+    return mPixels;
+}
 
+void Texture::Decode() const {
     int width = 0, height = 0, channels = 0;
     const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> decoded(
         stbi_load(mFile.c_str(), &width, &height, &channels, BytesPerPixel()), stbi_image_free);
     if (decoded && width == mWidth && height == mHeight)
-        std::copy_n(decoded.get(), mPixels.size(), mPixels.begin());
+        mPixels.assign(decoded.get(), decoded.get() + ByteCount());
     else
         Log::Error("{}: the picture is damaged", mFile.string());
-    return mPixels;
 }
 
 Color Texture::PixelAt(int x, int y) const {

@@ -50,6 +50,8 @@ public:
 private:
     friend class Device;
 
+    std::size_t ByteCount() const { return std::size_t(mWidth) * mHeight * BytesPerPixel(); }
+    void Decode() const;
     /// Lets go of pixels that can be read from the file again.
     void DropDecodedPixels() const;
 

@@ -5,7 +5,6 @@
 #include "frame/audio/AudioManager.h"
 #include "frame/overlays/UISimpleCommonTips.h"
 #include "frame/overlays/pkUIWaittingPanel.h"
-#include "frame/panels/NewUIManager.h"
 #include "net/NetworkHelper.h"
 #include "platform/EnumName.h"
 #include "platform/ads/AdsManager.h"
@@ -32,11 +31,6 @@ std::optional<ETestAdsState> TestState() {
 void Report(Attribution attribution, Analytics analytics, EAdsSourceType source) {
     GameDotting::Instance()->SetAttributionDotting(attribution);
     AnalyticsTrackManager::Instance()->TrackADSState(analytics, source);
-}
-
-void ShowNoNetworkTip() {
-    NewUIManager::Instance()->AddUI("pkUISimpleCommonTips", UIMatchType::Height, UiType::Top,
-                                    [](UISimpleCommonTips& tip) { tip.Init("Common_TIPS_NoNetWork", {}); });
 }
 
 }  // namespace
@@ -184,7 +178,9 @@ void AdsLogic::AdsOver() {
                   EnumName(mCurRequestAdsType), EnumName(mPlayAdsType));
     }
     if (const Callback call = std::exchange(mShowAdsCall, nullptr)) RunGuarded(this, [&] { call(mPlayAdsSucceed); });
-    if (!mPlayAdsSucceed && (mPlayAdsType == EAdsType::NoNet || mPlayAdsType == EAdsType::RV)) ShowNoNetworkTip();
+    if (!mPlayAdsSucceed && (mPlayAdsType == EAdsType::NoNet || mPlayAdsType == EAdsType::RV)) {
+        UISimpleCommonTips::Show("Common_TIPS_NoNetWork");
+    }
     Dotting();
 }
 

@@ -66,11 +66,15 @@ TEST_F(Rendering, TheMeadowShowsItsTargetWithinTheBudgetAtEveryAim) {
 
 TEST_F(Rendering, AShadowFollowsItsCasterAndAStillOneIsNotDrawnAgain) {
     game.Make(R"(<Node><Environment sun="180 45"/><Camera name="Eye" main="true" pos="0 25 20" rot="90 0 0"/>
-                   <MeshRenderer name="Floor" mesh="Models/RingTarget#Stand" pos="0 -0.2 20" rot="-90 0 0" scale="12 12 1"/>
+                   <MeshRenderer name="Floor"/>
                    <MeshRenderer name="Still" mesh="Models/RingTarget#Face" pos="-1 3 20" rot="90 0 0"/>
                    <MeshRenderer name="Mover" mesh="Models/RingTarget#Face" pos="1 3 20" rot="90 0 0"/></Node>)");
+    const auto corner = [](float x, float z) { return Vertex{{x, 0, z}, kUp}; };
+    auto floor = std::make_shared<Mesh>();
+    floor->AddQuad(corner(-9, 0), corner(-9, 40), corner(9, 40), corner(9, 0));
+    game.At("Floor").Require<MeshRenderer>().SetMesh(floor);
     const float lit = Seen({5, 0, 23}).r;
-    const auto isShaded = [&](float x) { return Seen({x, 0, 23.1f}).r < lit * 0.8f; };
+    const auto isShaded = [&](float x) { return Seen({x, 0, 23}).r < lit * 0.8f; };
     EXPECT_TRUE(isShaded(1));
     EXPECT_FALSE(isShaded(3));
     const int stillCalls = game.Draw().drawCalls;
@@ -131,6 +135,21 @@ TEST_F(Rendering, ShapesOfSeveralTexturesShareADrawCallAndFollowLaterWrites) {
 
     field.Write(0, 0, 1, 1, std::array<std::uint8_t, 1>{200});
     EXPECT_THAT(At({500, 100}), LooksLike(kWhite));
+}
+
+TEST_F(Rendering, APictureThatWasFreedWhileUnusedComesBack) {
+    game.Make(R"(<Node><Camera screenSpace="true"/></Node>)");
+    game.pictureScale = 0.02f;
+    Texture red(1, 1);
+    red.Write(0, 0, 1, 1, std::array<std::uint8_t, 4>{255, 0, 0, 255});
+    red.SavePng(game.DataFolder() / "red.png");
+    const auto loaded = Texture::FromFile(game.DataFolder() / "red.png");
+    for (int visit = 0; visit < 2; ++visit) {
+        paint = [&](std::uint32_t, DrawList& list) { list.AddRect({loaded.get()}, {{0, 0}, ScreenSize()}, kWhite); };
+        EXPECT_THAT(At({500, 500}), LooksLike(kRed));
+        paint = nullptr;
+        for (int frame = 0; frame < 1500; ++frame) game.Draw();
+    }
 }
 
 TEST_F(Rendering, AMeshInACanvasKeepsItsPlaceInTheOrderAndItsClip) {

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/render/Drawable.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Widgets.h"
 #include "engine/ui/controls/Scrollbar.h"
 #include "engine/ui/controls/TextInput.h"
@@ -259,6 +261,41 @@ TEST_F(InterfaceTest, AVirtualListHoldsOnlyTheRowsInView) {
     EXPECT_LE(game.At("Content").ChildCount(), 4);
     reel.JumpTo(5000);
     EXPECT_EQ(reel.Cells().back().index, 999);
+}
+
+TEST_F(InterfaceTest, FillsMasksAndShadersReachThePicture) {
+    game.Make(R"(<Camera screenSpace="true" layers="5"/>)");
+    Show(R"(<Image name="Ground" anchor="stretch" color="#0000FF"/>
+            <Image name="Cover" anchor="stretch" color="#00FF00" shader="Shader/Hole"/>
+            <Image name="Clock" pos="0 400" size="200" color="#FF0000" fill="clockwise" amount="0.25"/>
+            <Mask name="Window" pos="0 -400" size="100"><Image name="Large" size="300" color="#FF0000"/></Mask>
+            <CanvasGroup name="Locked" pos="300 0" grey="true"><Image name="Red" size="50" color="#FF0000"/></CanvasGroup>)");
+    Material& hole = *The<Image>("Cover").GetMaterial();
+    hole.SetVector("_Center", {-200, 100, 0, 0});
+    hole.SetFloat("_SliderX", 80);
+    hole.SetFloat("_SliderY", 40);
+
+    const Texture picture = game.Picture();
+    const auto at = [&](Vec2 place) {
+        const Vec2 pixel = (kMiddle + Vec2(place.x, -place.y) * kScale) * game.pictureScale;
+        return picture.PixelAt(pixel.x, pixel.y);
+    };
+    const std::pair<Vec2, std::uint32_t> expected[] = {
+        {{-140, 100}, 0x0000FF}, {{-200, 160}, 0x00FF00}, {{50, 450}, 0xFF0000},  {{-50, 450}, 0x00FF00},
+        {{50, 350}, 0x00FF00},   {{40, -400}, 0xFF0000},  {{60, -400}, 0x00FF00}, {{300, 0}, 0x4C4C4C},
+    };
+    for (const auto& [place, rgb] : expected) {
+        EXPECT_LT(glm::distance(at(place).ToVec4(), Color::FromHex(rgb).ToVec4()), 0.02f) << place.x << " " << place.y;
+    }
+}
+
+TEST_F(InterfaceTest, ParticlesArePaintedInTheTreesOrderOrAtTheirOwn) {
+    Show(R"(<ParticleSystem name="Sparks"/><Image name="Cover" size="100"/>)");
+    EXPECT_NE(Painted().Batches().front().drawable, nullptr);
+    The<Drawable>("Sparks").sortingOrder = 5;
+    EXPECT_NE(Painted().Batches().back().drawable, nullptr);
+    game.At("Sparks").SetLocalScale({0, 1, 0});
+    EXPECT_EQ(Painted().Batches().size(), 1u);
 }
 
 TEST_F(InterfaceTest, TheSampleSheetHasNoTextThatOverflows) {

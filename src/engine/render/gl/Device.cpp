@@ -16,6 +16,8 @@ constexpr int kInstanceAttributes = sizeof(Instance) / sizeof(Vec4);
 
 constexpr float kShadowSlopeBias = 1.5f, kShadowConstantBias = 4;
 constexpr int kUploadStripRows = 64;
+/// How long a picture that can be read from its file again stays on the device without being drawn.
+constexpr int kIdleFrames = 20 * 60;
 
 /// `#define` lines, written without touching the heap.
 class Variant {
@@ -127,7 +129,10 @@ Device::~Device() {
 
 void Device::BeginFrame() {
     mStats = {};
-    std::erase_if(mObjects, [](const auto& object) { return object.use_count() == 1; });
+    ++mFrame;
+    for (const auto& object : mObjects)
+        if (object.use_count() == 1 || (*object)->keepUntil < mFrame) object->reset();
+    std::erase_if(mObjects, [](const auto& object) { return !*object; });
 }
 
 template <class T>
@@ -229,7 +234,10 @@ Device::TextureObject& Device::Bind(const Texture& texture, int unit) {
     const bool isNew = !object.texture.Exists();
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, object.texture.Get());
+    object.keepUntil = texture.mFile.empty() ? UINT64_MAX : mFrame + kIdleFrames;
     if (isNew) {
+        // Decoding comes first, so that its working memory is free again before the device takes its share.
+        if (!texture.IsRenderTarget()) texture.Pixels();
         const int levels =
             texture.mSampling.mipmaps ? std::bit_width(unsigned(std::max(texture.Width(), texture.Height()))) : 1;
         glTexStorage2D(GL_TEXTURE_2D, levels, texture.Format() == PixelFormat::Rgba ? GL_RGBA8 : GL_R8, texture.Width(),

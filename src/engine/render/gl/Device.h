@@ -27,7 +27,7 @@ public:
     Device(const std::filesystem::path& resources, int samples);
     ~Device();
 
-    /// Resets the counts, and frees what was held for resources that have ended.
+    /// Resets the counts, and frees what was held for resources that have ended and for pictures long unused.
     void BeginFrame();
     const FrameStats& Stats() const { return mStats; }
 
@@ -78,6 +78,7 @@ private:
     Texture mWhite;
     unsigned mFramebuffer = 0;
     glm::ivec2 mTargetSize, mClipMin, mClipMax;
+    std::uint64_t mFrame = 0;
     FrameStats mStats;
 };
 

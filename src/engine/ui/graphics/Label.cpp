@@ -12,6 +12,8 @@ namespace {
 
 /// Leaves the field some room to fade out in.
 constexpr float kThickestOutline = DistanceField::kReach * 0.8f;
+/// What the soft edge of small text needs, in ems.
+constexpr float kEdgeRoom = 0.07f;
 
 /// One coat of paint over all glyphs. Lengths are in ems.
 struct Coat {
@@ -25,7 +27,7 @@ void PaintCoat(const Pen& pen, std::span<const TextLayout::Glyph> glyphs, Color 
     GlyphAtlas& atlas = Shared<GlyphAtlas>();
     const float level = DistanceField::LevelAt(coat.thickening);
     // The field reaches further than this coat; what it would leave clear is not drawn.
-    const float unused = std::max(0.f, kThickestOutline - coat.thickening - 0.03f);
+    const float unused = std::max(0.f, DistanceField::kReach - coat.thickening - kEdgeRoom);
     for (const TextLayout::Glyph& glyph : glyphs) {
         const GlyphAtlas::Entry& entry = atlas.Get(fonts, glyph.id);
         if (!entry.page) continue;

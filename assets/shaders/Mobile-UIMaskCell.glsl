@@ -1,0 +1,2 @@
+// A picture inside a mask, which cuts it before it reaches this shader.
+#include "Interface.glsl"
