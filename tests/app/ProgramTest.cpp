@@ -18,7 +18,9 @@ struct Outcome {
 /// Runs the real program, which lies beside this one, with no display.
 Outcome RunProgram(const std::string& arguments) {
     const std::filesystem::path program = std::filesystem::canonical("/proc/self/exe").replace_filename("windmark");
-    const std::string command = fmt::format("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR=/nonexistent '{}' {} 2>&1", program.string(), arguments);
+    const std::string command =
+        fmt::format("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR=/nonexistent '{}' {} 2>&1",
+                    program.string(), arguments);
     std::FILE* pipe = popen(command.c_str(), "r");
     std::string output;
     for (int c; (c = std::fgetc(pipe)) != EOF;) output += static_cast<char>(c);

@@ -75,8 +75,10 @@ TEST_F(Panels, ACellOrderedForAPanelThatClosesNeverOpens) {
 
 TEST_F(Panels, TheMessageBoxAnswersOnceAndStartsCleanWhenReused) {
     int answers = 0;
-    Manager().AddUI("pkUICommonTipPanel", UIMatchType::Height, UiType::Top,
-                    [&](UICommonTipPanel& tip) { tip.Init("Title", "Text", "Common_BTN_OK2", [&] { ++answers; }, true); });
+    Manager().AddUI("pkUICommonTipPanel", UIMatchType::Height, UiType::Top, [&](UICommonTipPanel& tip) {
+        tip.Init(
+            "Title", "Text", "Common_BTN_OK2", [&] { ++answers; }, true);
+    });
     game.Wait(0.4f);
     EXPECT_EQ(game.TextOf("BtnOK/Label"), "OK");
     const Vec2 button = game.CenterOf("BtnOK");
@@ -120,7 +122,8 @@ TEST_F(Panels, TheWaitingOverlayStaysUntilItsLastUserLetsGo) {
 TEST_F(Panels, TheCurrencyBarCountsUpAndLetsGoHoweverItEnds) {
     Profile().SetPlayerMoney(1250, false);
     int done = 0;
-    UICoinFlyImgTop::Show(UIMatchType::Height, true, UICoinFlyImgTop::ShowType::Coin, 250, {540, 960, 0}, 3, [&] { ++done; });
+    UICoinFlyImgTop::Show(UIMatchType::Height, true, UICoinFlyImgTop::ShowType::Coin, 250, {540, 960, 0}, 3,
+                          [&] { ++done; });
     game.Wait(0.5f);
     EXPECT_EQ(game.TextOf("CoinInfo/Label"), "1,000");
     game.WaitUntil([&] { return done == 1; });
@@ -148,12 +151,14 @@ TEST_F(Panels, ThePlayerIsToldOfADamagedProfile) {
 
 TEST_F(Panels, NumbersAndTimesReadTheSameEverywhere) {
     const std::pair<std::string, const char*> cases[] = {
-        {NumberManager::GetNum(999'999), "999,999"}, {NumberManager::GetNum(1'234'567), "1,234K"},
+        {NumberManager::GetNum(999'999), "999,999"},   {NumberManager::GetNum(1'234'567), "1,234K"},
         {NumberManager::GetNum(-123'456), "-123,456"}, {NumberManager::GetNum(10'000.f), "10,000"},
-        {NumberManager::GetNum(12'345.f), "12K"}, {TimeTool::GetTimeString(90'061), "01:01:01"}};
+        {NumberManager::GetNum(12'345.f), "12K"},      {TimeTool::GetTimeString(90'061), "01:01:01"}};
     for (const auto& [text, expected] : cases) EXPECT_EQ(text, expected);
 
-    const auto isNewDaySince = [](int days) { return TimeTool::NotTodayDayAndNotBack((Now() + TimeSpan::FromDays(days)).ToString()); };
+    const auto isNewDaySince = [](int days) {
+        return TimeTool::NotTodayDayAndNotBack((Now() + TimeSpan::FromDays(days)).ToString());
+    };
     EXPECT_TRUE(isNewDaySince(-1));
     EXPECT_FALSE(isNewDaySince(0) || isNewDaySince(1));
     EXPECT_TRUE(TimeTool::NotTodayDayAndNotBack("garbled"));

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "frame/GameMain.h"
 #include "frame/MainTaskProcessor.h"
@@ -30,7 +31,8 @@ protected:
     static std::vector<std::string> Playing(std::string_view part) {
         std::vector<std::string> names;
         for (const AudioSource* source : Shared<AudioMixer>().Playing()) {
-            if (source && source->IsPlaying() && source->Clip()->name.find(part) != std::string::npos) names.push_back(source->Clip()->name);
+            if (source && source->IsPlaying() && source->Clip()->name.find(part) != std::string::npos)
+                names.push_back(source->Clip()->name);
         }
         return names;
     }
@@ -41,7 +43,8 @@ protected:
 TEST_F(Frame, TheLoaderServesFiveAFrameAndPanelsFirst) {
     std::string order;
     const auto load = [&](std::string path, char mark, AssetLevel level) {
-        ResourceManager::Instance()->AddLoad(std::move(path), [&order, mark](Object&) { order += mark; }, level);
+        ResourceManager::Instance()->AddLoad(
+            std::move(path), [&order, mark](Object&) { order += mark; }, level);
     };
     const std::string item = PrefabPath(PrefabType::UI, kItem);
     load(item, '!', AssetLevel::Other);
@@ -127,8 +130,10 @@ TEST_F(Frame, AScoreChoosesItsSoundsUnlessSoundIsOff) {
         }
         return names;
     };
-    const std::pair<int, const char*> cases[] = {{-1, "_seHit03"}, {0, ""}, {3, "_seHit01_vo3Point"}, {9, "_seHit02_vo9Point"},
-        {15, "_seHit03_vo15Point"}, {16, "_seHit03_voGreat"}, {26, "_seHit03_voPerfect"}};
+    const std::pair<int, const char*> cases[] = {{-1, "_seHit03"},           {0, ""},
+                                                 {3, "_seHit01_vo3Point"},   {9, "_seHit02_vo9Point"},
+                                                 {15, "_seHit03_vo15Point"}, {16, "_seHit03_voGreat"},
+                                                 {26, "_seHit03_voPerfect"}};
     for (const auto& [score, sounds] : cases) EXPECT_EQ(soundsOf(score), sounds) << score;
     Profile().SetSetting_Sound(false);
     EXPECT_EQ(soundsOf(10), "");

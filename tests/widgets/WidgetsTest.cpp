@@ -22,7 +22,8 @@ protected:
 
 TEST_F(Widgets, TheRecyclingListShowsTwentyEntriesWithSixCellsAndSnaps) {
     Object& view = game.Make(R"(<ScrollView direction="horizontal" size="700 200">
-        <BetterScrollView cell="pkUICoinFly" CellSize="140 200"/><Node name="Content"/></ScrollView>)", Screen());
+        <BetterScrollView cell="pkUICoinFly" CellSize="140 200"/><Node name="Content"/></ScrollView>)",
+                             Screen());
     BetterScrollView& list = view.Require<BetterScrollView>();
     std::vector<int> centred;
     list.Init(view, 5, 20, 5, nullptr, 12, true, 2, [&](Object& cell, int id) {
@@ -43,7 +44,9 @@ TEST_F(Widgets, TheRecyclingListShowsTwentyEntriesWithSixCellsAndSnaps) {
 }
 
 TEST_F(Widgets, AButtonLooksPressedOnlyWhileTheFingerIsOnIt) {
-    const Object& label = game.Make(R"(<UIButtonReWritting size="200"><Node name="TxtPlay"/></UIButtonReWritting>)", Screen()).At("TxtPlay");
+    const Object& label =
+        game.Make(R"(<UIButtonReWritting size="200"><Node name="TxtPlay"/></UIButtonReWritting>)", Screen())
+            .At("TxtPlay");
     game.Press({540, 960});
     for (const auto& [x, height] : {std::pair(540, -20), {0, 0}, {540, -20}}) {
         game.MoveTo({x, 960});
@@ -54,7 +57,8 @@ TEST_F(Widgets, AButtonLooksPressedOnlyWhileTheFingerIsOnIt) {
 }
 
 TEST_F(Widgets, APolygonTakesOnlyTheTapsInsideIt) {
-    Object& shape = game.Make(R"(<Button size="200"><ButtonForClickPolygon polygon="-100 -100  100 -100  0 100"/></Button>)", Screen());
+    Object& shape = game.Make(
+        R"(<Button size="200"><ButtonForClickPolygon polygon="-100 -100  100 -100  0 100"/></Button>)", Screen());
     int clicks = 0;
     shape.Require<Button>().Clicked.Subscribe(&shape, [&] { ++clicks; });
     game.TapAt({540, 960});
@@ -78,7 +82,10 @@ TEST_F(Widgets, EveryMaskShaderCompiles) {
         game.Make(fmt::format(R"(<Image size="9"><MaskRewrite showState="{}"/></Image>)", state), Screen());
     }
     for (const char* state : {"PrefabsMask", "MineAdditive", "MineAlphaBlend"}) {
-        game.Make(fmt::format(R"(<ParticleSystem burst="1"><MaskRewrite type="Particle" showState="{}"/></ParticleSystem>)", state), Screen());
+        game.Make(
+            fmt::format(R"(<ParticleSystem burst="1"><MaskRewrite type="Particle" showState="{}"/></ParticleSystem>)",
+                        state),
+            Screen());
     }
     game.Step(2);
     game.Draw();
