@@ -64,7 +64,8 @@ void BattleTargetManager::OutPutInfo() const {
     const ModelBase* model = BattleManager::RunningModel();
     if (!model) return;
     const ModelType type = model->CurModelType();
-    if ((type == ModelType::PvpRound && mTargets.size() != 2) || (type == ModelType::PvpLimit && mTargets.size() != 1)) {
+    if ((type == ModelType::PvpRound && mTargets.size() != 2) ||
+        (type == ModelType::PvpLimit && mTargets.size() != 1)) {
         Log::Error("当前模式：{}，目标体数量错误：{}", static_cast<int>(type), mTargets.size());
     }
 }

@@ -89,7 +89,8 @@ std::optional<Vec3> Archer::VisiblePoint(const TargetScoreBase& face) const {
     const Object& object = face.GetObject();
     const Vec3 eye = SceneView(Model()).GetObject().Position();
     const auto isSeen = [&](Vec3 point) {
-        const auto hit = Physics::Raycast({eye, object.ToWorld(point) - eye}, MaskOf(GameLayerType::Impenetrable, object.Layer()));
+        const auto hit =
+            Physics::Raycast({eye, object.ToWorld(point) - eye}, MaskOf(GameLayerType::Impenetrable, object.Layer()));
         return hit && hit->object == &object;
     };
     const auto [middle, size] = BoxOf(object);
@@ -107,7 +108,7 @@ std::optional<Vec3> Archer::VisiblePoint(const TargetScoreBase& face) const {
     if (seen.empty()) return std::nullopt;
     const auto clearance = [&](Vec3 point) {
         float nearest = kEndless;
-        for (const Vec3 other : unseen) nearest = std::min(nearest, glm::distance(point, other));
+        for (const Vec3& other : unseen) nearest = std::min(nearest, glm::distance(point, other));
         return nearest;
     };
     return std::ranges::max(seen, {}, clearance);
@@ -134,7 +135,8 @@ void Archer::AimAt(const Object& object, Vec3 localPoint) {
     std::deque<Vec2> errors;
     Vec3 before = object.ToWorld(localPoint);
 
-    for (float seconds = 0; IsInPlay() && Model().BattleCamera().CurPlayerCamera().IsTouch(); seconds += Driver::kFrame) {
+    for (float seconds = 0; IsInPlay() && Model().BattleCamera().CurPlayerCamera().IsTouch();
+         seconds += Driver::kFrame) {
         const Camera& view = SceneView(Model());
         const Vec3 now = object.ToWorld(localPoint);
         const Vec2 goal = view.WorldToScreenPoint(now);
@@ -159,7 +161,8 @@ void Archer::Steer(Vec2 pixelsPerSecond) {
     const PlayerCamera& aim = Model().BattleCamera().CurPlayerCamera();
     const BattleConfig& config = *BattleConfig::Instance();
     const Vec2 sensor = aim.CurCamera().sensorSize;
-    const Vec2 wanted = glm::clamp(-pixelsPerSecond / (kScreenWidth * sensor / sensor.x), -kFastestShift, kFastestShift);
+    const Vec2 wanted =
+        glm::clamp(-pixelsPerSecond / (kScreenWidth * sensor / sensor.x), -kFastestShift, kFastestShift);
     const auto most = static_cast<float>(config.mTouchMax);
     mFinger += glm::clamp((aim.MoveValue() - wanted) / config.mTouchMoveSpeed, -most, most);
     mGame.MoveTo(mFinger);

@@ -5,7 +5,7 @@ from modelling import Node, extrude, lathe, rounded, save
 LENGTH, SUNK_AT, RADIUS = 0.8, 0.7, 0.0075
 
 # A vane's outline: (along the shaft, away from it).
-SHIELD = [(0.03, 0), (0.018, 0.036), (0.07, 0.038), (0.13, 0.024), (0.175, 0)]
+SHIELD = [(0.03, 0), (0.016, 0.044), (0.07, 0.046), (0.13, 0.028), (0.175, 0)]
 # A blade's outline: (along the shaft, across it).
 LEAF = [(0.7, 0.005), (0.725, 0.024), (0.8, 0), (0.725, -0.024), (0.7, -0.005)]
 

@@ -3,9 +3,9 @@
 from modelling import Node, box, circle, cylinder, join, rounded, save, smoothstep, sphere, spline, steps, sweep, torus
 
 LIMB_ROOT = 0.23
-AIMS_POINT = (-0.13, 0.2, 0.03)
+AIMS_POINT = (-0.14, 0.25, 0.03)
 NOCK = (0, 0.075, -0.2)
-SIGHT_TURN = 22  # undoes the angle at which the arm shows the bow
+SIGHT_TURN = 12  # undoes the angle at which the arm shows the bow
 
 # The upper limb's (y, z), from the riser to the tip. The last point lies in the string's plane.
 RECURVE = [(0.2, 0.012), (0.3, -0.005), (0.42, -0.075), (0.53, -0.165), (0.6, -0.196), (0.66, -0.2)]

@@ -3,7 +3,7 @@
 from modelling import Node, box, cylinder, save, sphere, spline, sweep, torus
 
 RADIUS = 0.078
-MOUNT = (0.15, -0.02, 0.02)  # on the riser
+MOUNT = (0.15, -0.085, 0.02)  # on the riser
 
 
 def hoop(radius=RADIUS, thickness=0.006, arc=(0, 360)):
@@ -15,7 +15,7 @@ def spoke(inner, outer=RADIUS, width=0.0016):
     return sweep([(inner, 0, 0), (outer, 0, 0)], 5, width)
 
 
-def bead(radius=0.0055, color="#7CFF3F", rim="#16233B"):
+def bead(radius=0.007, color="#7CFF3F", rim="#16233B"):
     """The aiming point: it glows, and a dark rim sets it off against any ring."""
     return sphere(radius, 10).paint(color).surface(glow=1) + hoop(radius * 1.15, radius * 0.3).paint(rim)
 

@@ -1,10 +1,13 @@
 """The archer's two arms, in the bow's space: the left hand holds the grip, and the right hooks the string."""
 
+import math
+
 import _bow
 from modelling import Node, Vec, circle, join, lerp, polar, save, sphere, spline, sweep, torus
 
-GLOVE, PATCH, SKIN = "#9A5A2E", "#6E3B1C", "#F7BE96"
-SLEEVE, FOLD, TRIM, BRACER = "#2F8CEB", "#2370CC", "#FFD84D", "#5B3219"
+GLOVE, PATCH, SKIN = "#C07A3C", "#8A4A22", "#F7BE96"
+SLEEVE, TRIM, BRACER = "#2F8CEB", "#FFD84D", "#5B3219"
+STRIPES = (SLEEVE,) * 7 + ("#FFFFFF", SLEEVE, "#FFFFFF") + (SLEEVE,) * 10
 
 
 def finger(points, radius=0.0115, bare_from=0.6):
@@ -17,7 +20,7 @@ def finger(points, radius=0.0115, bare_from=0.6):
 
 
 def forearm(wrist, elbow, shoulder):
-    """A cuff, a strapped bracer and a sleeve with a few folds."""
+    """A cuff, a strapped bracer and a sleeve."""
     wrist, elbow = Vec(*wrist), Vec(*elbow)
 
     def tube(start, end, *radii):
@@ -27,9 +30,18 @@ def forearm(wrist, elbow, shoulder):
     bracer = tube(0.14, 0.6, 0.038, 0.046, 0.053).paint(BRACER).surface(gloss=0.35)
     straps = (tube(0.27, 0.31, 0.044, 0.0455) + tube(0.44, 0.48, 0.0505, 0.052)).paint("#C98A45")
     hem = tube(0.58, 0.66, 0.054, 0.062, 0.06).paint(TRIM)
-    path = spline([lerp(wrist, elbow, 0.64), elbow, shoulder], 6)
-    sleeve = sweep(path, 14, [0.058, 0.068, 0.064, 0.073, 0.068, 0.076, 0.08, 0.085, 0.09, 0.095, 0.1, 0.1, 0.1])
-    return cuff + bracer + straps + hem + sleeve.roughen(0.004, 18).paint_along("z", FOLD, SLEEVE, SLEEVE)
+    return cuff + bracer + straps + hem + sleeve(spline([lerp(wrist, elbow, 0.64), elbow, shoulder], 12))
+
+
+def sleeve(path):
+    """Gathered in folds above the hem, with two stripes along it."""
+
+    def fold(t):
+        return math.sin(t * 42) * (1 - t)
+
+    rings = [(point, i / (len(path) - 1)) for i, point in enumerate(path)]
+    cloth = sweep(path, len(STRIPES), lambda t: 0.06 + 0.022 * t + 0.006 * fold(t), caps=False).paint_in_turn(*STRIPES)
+    return cloth.shade(lambda p: 0.92 + 0.12 * fold(min(rings, key=lambda ring: math.dist(ring[0], p))[1]))
 
 
 def bow_arm():
@@ -43,7 +55,7 @@ def bow_arm():
     patch = sphere(1, 10).scale(0.012, 0.03, 0.03).move(-0.05, -0.018, -0.036).paint(PATCH)
     stud = torus(0.008, 0.003, 10, 5).rotate(z=90).move(-0.062, -0.018, -0.036).paint(TRIM).surface(metal=0.7)
     thumb = finger([(-0.018, 0.0, -0.062), (0.008, 0.022, -0.045), (0.03, 0.026, -0.015), (0.033, 0.018, 0.012)], 0.014)
-    arm = forearm((-0.022, -0.034, -0.09), (-0.13, -0.23, -0.4), (-0.3, -0.66, -0.88))
+    arm = forearm((-0.022, -0.034, -0.09), (-0.03, -0.21, -0.42), (-0.04, -0.64, -0.9))
     return hand.paint(GLOVE) + patch + stud + fingers + thumb + arm
 
 

@@ -36,7 +36,8 @@ float ArrowFlySpeed() {
 }
 
 RayHit HitOrFarAway(const Ray& ray, std::uint32_t layers) {
-    return Physics::Raycast(ray, layers).value_or(RayHit{.point = ray.At(kLostArrowMetres), .distance = kLostArrowMetres});
+    return Physics::Raycast(ray, layers)
+        .value_or(RayHit{.point = ray.At(kLostArrowMetres), .distance = kLostArrowMetres});
 }
 
 TargetScoreBase* FaceOf(const RayHit& hit) {
@@ -130,7 +131,8 @@ void PlayerAuthority::ArrowToMovePos(const Ray& ray) {
 
     HitTargetInfo shot;
     shot.PlayerInit(PlayerID(), aim.point, aim.distance, ArrowFlySpeed(), FaceOf(aim), mTargetSignal);
-    mCurArrow->InitFly(shot, WhileAlive([this](const HitTargetInfo& hit, Object* touched) { ArrowHitCall(hit, touched); }));
+    mCurArrow->InitFly(shot,
+                       WhileAlive([this](const HitTargetInfo& hit, Object* touched) { ArrowHitCall(hit, touched); }));
 }
 
 void PlayerAuthority::CameraToMovePos(const Ray& ray) {

@@ -38,7 +38,8 @@ void PlayerCamera::ChangeState(CameraState state) {
 void PlayerCamera::Update() {
     if (!mIsTouch) return;
     const BattleConfig& config = *BattleConfig::Instance();
-    mMoveValue = glm::clamp(mMoveValue - TouchTools::Position(), -config.mCameraMoveSpeedMax, config.mCameraMoveSpeedMax);
+    mMoveValue =
+        glm::clamp(mMoveValue - TouchTools::Position(), -config.mCameraMoveSpeedMax, config.mCameraMoveSpeedMax);
     const Vec2 shift = mCamera->lensShift + mMoveValue * DeltaTime();
     mCamera->lensShift = {config.mXBorderP.Clamp(shift.x), config.mYBorderP.Clamp(shift.y)};
     mEMoveScene(mMoveValue, mCamera->lensShift);

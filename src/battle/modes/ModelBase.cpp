@@ -62,10 +62,11 @@ void ModelBase::LoadCameras(std::string anchors) {
         camera.InitModle(*this);
         mPrefabs.Take(anchors, &GetObject(), PrefabType::Logic, takeAnchors);
     };
-    mPrefabs.Take("pkBattleCameraRoot", &GetObject(), PrefabType::Logic, [this, takeArrowCamera](BattleCameraRoot& rig) {
-        mBattleCamera = rig;
-        mPrefabs.Take("PkArrowCamera", &GetObject(), PrefabType::Logic, takeArrowCamera);
-    });
+    mPrefabs.Take("pkBattleCameraRoot", &GetObject(), PrefabType::Logic,
+                  [this, takeArrowCamera](BattleCameraRoot& rig) {
+                      mBattleCamera = rig;
+                      mPrefabs.Take("PkArrowCamera", &GetObject(), PrefabType::Logic, takeArrowCamera);
+                  });
 }
 
 void ModelBase::LoadPlace() {

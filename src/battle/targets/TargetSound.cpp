@@ -13,8 +13,8 @@ void TargetSound::PlaySound(ETargetSoundType type) {
     if (sounds.empty()) return;
     const std::string& sound = sounds[GetRandom().Int(0, static_cast<int>(sounds.size()))];
     if (PoolManager::HasPrefab(sound, PrefabType::Sound)) return AudioManager::Instance()->PlaySound(sound);
-    Log::Error("音效错误，目标体名称：{}，音效类型{}， 音效名称{}, {}", GetObject().Name(), static_cast<int>(type), sound,
-               "there is no such sound");
+    Log::Error("音效错误，目标体名称：{}，音效类型{}， 音效名称{}, {}", GetObject().Name(), static_cast<int>(type),
+               sound, "there is no such sound");
 }
 
 }  // namespace wm

@@ -92,14 +92,13 @@ class GameFSM_WaitResurrect : public DelayedState {
     }
 
     void Enter() override {
-        if (BattleManager::Instance()->CurResurrectCount() > 0) return StartCountdown(OffersArrows() ? kLastArrowSeconds : 0);
+        if (BattleManager::Instance()->CurResurrectCount() > 0)
+            return StartCountdown(OffersArrows() ? kLastArrowSeconds : 0);
         StartCountdown(std::nullopt);
         ChangeState(EGameStateType::GameOver);
     }
 
-    void TimeIsUp() override {
-        Answer(false, 0);
-    }
+    void TimeIsUp() override { Answer(false, 0); }
 };
 
 class GameFSM_GameOver : public DelayedState {
