@@ -46,6 +46,7 @@ class pkUIGuidePanel : public UIBase {
 public:
     using UIBase::Init;
     void Init(GuideType type, Object& canvas, Object& target, Action onClick);
+    void Removed() override;
     void ReTurnSelf();
     void Describe(Fields& fields) override;
 

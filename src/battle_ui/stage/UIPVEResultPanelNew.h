@@ -61,7 +61,7 @@ private:
     int mStageIndex = 0, NowStageID = 0, mScore = 0, starCount = 0, Reward = 0;
     /// Earned, and not yet handed to the level bar.
     int mExperienceDue = 0;
-    bool IsLeaveInTheGame = false, mIsPaid = false;
+    bool IsLeaveInTheGame = false;
 };
 
 }  // namespace wm
