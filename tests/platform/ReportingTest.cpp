@@ -36,6 +36,7 @@ TEST_F(Reporting, OnlyTheFirstStartRegistersAndEveryEventCarriesThePlayersStandi
     Profile().SetPlayerMoney(120, false);
     Profile().SetPlayerDiamond(7, false);
     Player().SetRound_pvpCount();
+    Profile().ServerConfigData.UseAnalyticsTag = "test";
     journal.Skip();
     AnalyticsTrackManager::Instance()->TrackBattle(EAnalyticsEvent::end_battle, EBattleStageType::normal_pve, 4,
                                                    EBattleResult::victory, 31, true, 2);
@@ -46,18 +47,26 @@ TEST_F(Reporting, OnlyTheFirstStartRegistersAndEveryEventCarriesThePlayersStandi
               R"({"stage_type":1,"stage_id":4,"match_result":1,"match_duration":31,"is_first":1,"star":2,)"
               R"("version":"1.0.0","channel":"Android","regtime":")" +
                   registered +
-                  R"(","uid":"","coin":120,"diamond":7,"sub_state":"False","ad_state":"False","tag":"default",)"
+                  R"(","uid":"","coin":120,"diamond":7,"sub_state":"False","ad_state":"False","tag":"test",)"
                   R"("rank_level":1,"pvp_times":1,"pvp_vtimes":0})");
 }
 
 TEST_F(Reporting, CountersAreReportedOnlyAtTheirMilestones) {
-    journal.Skip();
-    for (int i = 0; i < 55; ++i) Player().AddGameCount();
-    for (int i = 0; i < 5; ++i) Player().AddRVCount();
-    EXPECT_EQ(journal.Names("attribution"),
-              "FlagBattle5 FlagBattle10 FlagBattle15 FlagBattle20 FlagBattle25 FlagBattle30 FlagBattle35 "
-              "FlagBattle40 FlagBattle45 FlagBattle50 FlagRv2 FlagRv4");
-    EXPECT_EQ(journal.Entries().at(0)["properties"].dump(), R"({"ConfigTag":"default"})");
+    std::string sent;
+    for (int count = 1; count <= 55; ++count) {
+        Player().AddGameCount();
+        if (count <= 5) Player().AddRVCount();
+        journal.Skip();
+        GameDotting::Instance()->SetAttributionDotting(EAttributionDottingType::FlagBattle);
+        GameDotting::Instance()->SetAttributionDotting(EAttributionDottingType::FlagRv);
+        for (const auto& entry : journal.Entries()) {
+            sent += entry["event"].get<std::string>() + ' ';
+            EXPECT_EQ(entry["properties"]["ConfigTag"], Profile().ServerConfigData.UseAnalyticsTag);
+        }
+    }
+    EXPECT_EQ(sent,
+              "FlagRv2 FlagRv4 FlagBattle5 FlagBattle10 FlagBattle15 FlagBattle20 FlagBattle25 FlagBattle30 "
+              "FlagBattle35 FlagBattle40 FlagBattle45 FlagBattle50 ");
 }
 
 TEST_F(Reporting, TheHeartBeatsSevenSecondsAfterItsSwitchAndThenEveryFive) {

@@ -64,7 +64,7 @@ void AnimatedValue::BindField(Object& object, std::string_view field) {
     const auto parts = Split(field, '.');
     for (const auto& component : object.Components()) {
         const Component& candidate = *component;
-        if (parts.size() > 1 && !Demangle(typeid(candidate).name()).ends_with(fmt::format("::{}", parts[0]))) continue;
+        if (parts.size() > 1 && Demangle(typeid(candidate).name()) != parts[0]) continue;
         Fields fields;
         component->Describe(fields);
         if (const Fields::Field* found = fields.Find(parts.back()); found && found->animate) {

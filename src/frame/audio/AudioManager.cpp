@@ -1,10 +1,10 @@
 #include "frame/audio/AudioManager.h"
 
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Log.h"
 #include "engine/ui/Interface.h"
 #include "frame/audio/LSoundClip.h"
 #include "frame/pool/PoolManager.h"
+#include "platform/device/VibratorManager.h"
 #include "progress/SaveManager.h"
 
 namespace wm {
@@ -82,7 +82,7 @@ void AudioManager::PlayHitClapRingAudio(int score) {
 }
 
 void AudioManager::PlayVibrator(int score) {
-    if (score != 0) Log::Info("vibrate {}", IsBigHit(score) ? kLongVibrationMs : kShortVibrationMs);
+    if (score != 0) VibratorManager::Instance()->Vibrator(IsBigHit(score) ? kLongVibrationMs : kShortVibrationMs);
 }
 
 }  // namespace wm

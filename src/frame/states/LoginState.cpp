@@ -13,12 +13,19 @@
 #include "frame/overlays/pkUIWaittingPanel.h"
 #include "frame/panels/NewUIManager.h"
 #include "frame/pool/PoolManager.h"
+#include "frame/pool/ResourceManager.h"
 #include "frame/states/GameStates.h"
 #include "frame/util/NumberManager.h"
+#include "net/account/GameServer.h"
+#include "net/account/MaskId.h"
 #include "net/http/WWWDownload.h"
+#include "platform/analytics/GameDotting.h"
+#include "platform/device/LocalNotificationManager.h"
+#include "platform/device/VibratorManager.h"
 #include "progress/SaveManager.h"
 #include "progress/shop/GameCenterLogic.h"
 #include "progress/shop/ShopGuideManager.h"
+#include "widgets/dialogs/UICommonTipPanel.h"
 
 namespace wm {
 namespace {
@@ -62,7 +69,9 @@ class GameFSM_Login : public StateBehaviour {
 
     void ReadForm() {
         FormManager::ReadFroms();
-        _isNextAction = true;
+        const Action goOn = [this] { _isNextAction = true; };
+        if (GetPrefs().SetAsideFile().empty()) return goOn();
+        UICommonTipPanel::Show(UIMatchType::THeight, "Common_Title_Tips", "PROFILE_DAMAGED", "Common_BTN_OK2", goOn);
     }
 
     /// They start in this order, and the account service needs the profile.
@@ -70,15 +79,28 @@ class GameFSM_Login : public StateBehaviour {
         Object& root = Root();
         root.Add<WWWDownload>();
         root.Add<MainTaskProcessor>();
+        root.Add<GameDotting>();
         root.Add<SaveManager>();
         root.Add<AudioManager>();
         root.Add<GameDataCenter>();
+        root.Add<GameServer>();
+        root.Add<VibratorManager>();
         root.Add<NumberManager>();
         root.Add<ShopGuideManager>();
+        root.Add<LocalNotificationManager>();
         root.Add<ServerConfigDownFileManager>().Init([this] { _isNextAction = true; });
     }
 
-    void LoadLogicObject() { LoadLogicFinish(); }
+    static void StartOutsideServices() {
+        ResourceManager::Instance()->GetPrefab("Prefabs/Logic/pkBraskletSdk");
+        ResourceManager::Instance()->GetPrefab("Prefabs/Logic/pkAttributionCallbacks");
+        PoolManager::Instance()->GetPrefab("pkAdsLogic", nullptr, PrefabType::Logic);
+    }
+
+    void LoadLogicObject() {
+        StartOutsideServices();
+        LoadLogicFinish();
+    }
 
     void LoadLogicFinish() {
         _isNextAction = true;
@@ -99,7 +121,17 @@ class GameFSM_Login : public StateBehaviour {
         GameMain::Instance()->ChangeState(EGameStateType::BattleResourceLoading);
     }
 
-    static void OnLowMemory() { Config::Instance()->SetPrefabLifeTimer(kPrefabLifeMinutes); }
+    static void OnLowMemory() {
+        const std::string uid = SaveManager::Instance() ? Profile().uid : "-";
+        const std::string device = GameDotting::GetSystemInfo();
+        const std::string lifeTime = fmt::format("{}", Config::Instance()->PrefabLifeTimer());
+        Log::Error("low memory-clearTimer:{},uid{} systemInfoL:{}", lifeTime, MaskId(uid), device);
+        if (const auto dotting = GameDotting::Instance()) {
+            dotting->SetAttributionDotting(EAttributionDottingType::low_memory,
+                                           {{uid, device}, {"clearTimer", lifeTime}});
+        }
+        Config::Instance()->SetPrefabLifeTimer(kPrefabLifeMinutes);
+    }
 
     std::deque<Step> _actions;
     bool _isNextAction = true;
