@@ -14,6 +14,8 @@ class PrefabLoans {
 public:
     /// An instance that arrives after ReturnAll, or after the owner is gone, goes straight back without `call`.
     void Take(std::string_view name, Object* parent, PrefabType type, Delivery call = {});
+    /// Adds to the loans what is asked for in another way, such as a looping sound.
+    Delivery Receiver(Delivery call = {}) const;
     void ReturnAll();
 
 private:

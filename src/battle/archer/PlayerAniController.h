@@ -9,6 +9,9 @@ namespace wm {
 
 class Animator;
 
+/// The tick that the player feels at full draw, at the release and when a draw is stopped.
+inline constexpr int kBowVibrationMs = 50;
+
 /// On the arm: plays its animation and the bow's together, with the sounds of the draw.
 class PlayerAniController : public Component {
 public:

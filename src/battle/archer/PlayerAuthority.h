@@ -32,6 +32,8 @@ private:
     void LinkCameras();
     void CheckAim();
     void LetGo();
+    Ray RayThrough(Vec2 screenPoint) const;
+    /// Through the sight, moved by the wind.
     Ray ShotRay() const;
     void ShootArrow();
     void ArrowToMovePos(const Ray& ray);

@@ -18,8 +18,6 @@ struct BattleAttributeInfo;
 /// An archer: an arm that holds a bow with a sight, and an arrow on its string.
 class PlayerBase : public Component {
 public:
-    enum class EquipType { Arm, Bow, Aim, End };
-
     void Init(ModelBase& model, BattleRecord record);
     /// Loads the four templates one into the other.
     void CreateEquips(std::string bowName, std::string aimName, std::string_view armName, std::string arrowName);

@@ -5,6 +5,8 @@
 
 namespace wm {
 
+class PlayerHomeContoller;
+
 /// Holds the scene behind the lobby's panels, in which the archer shows the player's equipment.
 class HomePageManager : public Singleton<HomePageManager> {
 public:
@@ -18,8 +20,10 @@ public:
     void UpdateEquipments();
 
 private:
-    PrefabLoans mPrefabs;
-    Handle<Object> homeScene;
+    void FreeScene();
+
+    PrefabLoans homeScene;
+    Handle<PlayerHomeContoller> mArcher;
 };
 
 }  // namespace wm

@@ -39,6 +39,7 @@ public:
 private:
     void Awake() override;
     void Update() override;
+    Vec3 Goal() const;
     /// Where the arrow's path meets the object.
     Vec3 ContactWith(const Object& touched) const;
     void Land(Object* touched);
