@@ -136,8 +136,12 @@ const LevelUpData& UIPlayerLevelManager::RowOf(int level) {
 bool UIPlayerLevelManager::CheckWhetherWillLevelUpInThisGame(int GetEXP) {
     const ConstConfigData& fixed = ConstConfig::mData();
     const ExConfigData& tuned = ExConfig::mData();
-    const std::array unlockLevels{fixed.adventurerUnlockAdventure, fixed.adventurerUnlockClassic, tuned.unlockClassic,
-                                  tuned.unlockAdventure, tuned.unlockRound, tuned.unlockRush};
+    const std::array unlockLevels{fixed.adventurerUnlockAdventure,
+                                  fixed.adventurerUnlockClassic,
+                                  tuned.unlockClassic,
+                                  tuned.unlockAdventure,
+                                  tuned.unlockRound,
+                                  tuned.unlockRush};
     return std::ranges::count(unlockLevels, Player().GetPlayerLevel() + 1) > 0 &&
            Player().GetPlayerNowEXP() + GetEXP >= NeededExperience();
 }

@@ -20,7 +20,12 @@ protected:
     /// Leaves the table with one prize.
     static void OfferOnly(int item, float num) {
         auto& table = Shared<Table<PreMatchRewardData>>() = {};
-        table.Add(1, {.id = 1, .item = item, .num = num, .value = 999, .rate = 1, .rare = "S"});
+        table.Add(1, {.id = 1,
+                      .item = item,
+                      .num = num,
+                      .value = item < ItemId::kCurrencyEnd ? 0 : 999,
+                      .rate = 1,
+                      .rare = "S"});
     }
 
     bool IsReelHeard() { return game.Find("pkaudio_SlotRotate") != nullptr; }
@@ -98,10 +103,11 @@ TEST_F(OfferPanels, TheReelRunsOutByItselfAndFallsSilentWhenSkipped) {
 TEST_F(OfferPanels, TheGeneralVideoOfferAnswersOnceAndCloses) {
     for (const bool watches : {true, false}) {
         std::vector<bool> answers;
-        NewUIManager::Instance()->AddUI("pkUIRewardVideoPanel", UIMatchType::Height, UiType::Top, [&](UIRewardVideoPanel& panel) {
-            panel.Init({.buttonText = "Watch", .icon = "Gold_coin3", .reward = 10, .rvReward = 30});
-            panel.WatchVideoAction = [&](bool watched) { answers.push_back(watched); };
-        });
+        NewUIManager::Instance()->AddUI(
+            "pkUIRewardVideoPanel", UIMatchType::Height, UiType::Top, [&](UIRewardVideoPanel& panel) {
+                panel.Init({.buttonText = "Watch", .icon = "Gold_coin3", .reward = 10, .rvReward = 30});
+                panel.WatchVideoAction = [&](bool watched) { answers.push_back(watched); };
+            });
         TapTwice("watchVideoButton");
         watches ? WatchVideo() : SkipVideo();
         game.Wait(4);

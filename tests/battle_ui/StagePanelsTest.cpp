@@ -57,6 +57,7 @@ TEST_F(StagePanels, AVideoDoublesTheRewardAndABrokenOneStillPaysIt) {
         const int money = Player().PlayerMoney;
         Win();
         const int gold = Coins().gold;
+        Reach("Btn_Next");
         TapTwice("Btn_RVDouble");
         watches ? WatchVideo() : SkipVideo();
         ExpectLobbyWithNothingHeld();
@@ -65,6 +66,8 @@ TEST_F(StagePanels, AVideoDoublesTheRewardAndABrokenOneStillPaysIt) {
 }
 
 TEST_F(StagePanels, TakingTheRewardBeforeTheBarHasRunLosesNoExperience) {
+    // An interstitial in place of the video, which a player without ads is spared.
+    ExConfig::mData().adPveEndDouble = 2;
     Profile().SetNoAds();
     Win();
     const int experience = Coins().exp;

@@ -40,7 +40,8 @@ void WindWidget::ShowWindPower(const WindInfo& wind) {
     WindDir->SetLocalScale(1);
     WindDir->SetLocalEuler({0, 0, wind.mAngle});
     // Rounded here, since the formatter would take the float nearest to 2.35 down to 2.3.
-    WindForce->SetText(fmt::format("{} {:.1f}", StrUtil::GetText("PVE_UI_WindLevel"), std::round(wind.mWindForce * 10) / 10));
+    WindForce->SetText(
+        fmt::format("{} {:.1f}", StrUtil::GetText("PVE_UI_WindLevel"), std::round(wind.mWindForce * 10) / 10));
 }
 
 void WindWidget::DoAction() {

@@ -7,7 +7,6 @@ namespace wm {
 namespace {
 
 constexpr float kLoopSeconds = 1, kTapRise = 50;
-constexpr Vec2 kTextSize{570};
 
 /// Where the text lies from the finger, in halves of its way, and the corner by which it hangs there.
 struct TextPlace {
@@ -56,7 +55,6 @@ void pkUIFigerTap::LoadText(std::string_view key) {
     if (mTextShowType == TextShowType::None) return Txt_TopShowInfo->SetText("");
     const auto [side, pivot] = kTextPlaces[static_cast<int>(mTextShowType)];
     Object& text = Txt_TopShowInfo->GetObject();
-    text.SetSize(kTextSize);
     text.SetPivot(pivot);
     text.SetPosition(mFigerTip->Position() + Vec3(side * figerOffset / 2.f, 0));
     Txt_TopShowInfo->SetAlignment({pivot.x, 0.5f});

@@ -47,7 +47,9 @@ void RectGuidanceController::Init(Object& target, Action close, std::function<vo
     mReadyAction = std::move(ready);
     mClickAction = std::move(click);
     ShowHole(0);
-    Tweens::Value(*this, 0.f, 1.f, _shrinkTime, [this](float closed) { ShowHole(closed); }).OnComplete([this] { GuideReady(); });
+    Tweens::Value(*this, 0.f, 1.f, _shrinkTime, [this](float closed) { ShowHole(closed); }).OnComplete([this] {
+        GuideReady();
+    });
 }
 
 void RectGuidanceController::OnDisable() {
@@ -83,8 +85,9 @@ void pkUIGuidePanel::Init(GuideType type, Object& canvas, Object& target, Action
     CircleGuidance->SetActive(type == GuideType::Circle);
     RectGuidance->SetActive(type == GuideType::Rect);
     if (type != GuideType::Rect) return;
-    RectGuidance->Init(target, WhileOpen([this] { ReTurnSelf(); }), [this](Object& pointedAt) { CreatFiger(pointedAt); },
-                       std::move(onClick));
+    RectGuidance->Init(
+        target, WhileOpen([this] { ReTurnSelf(); }), [this](Object& pointedAt) { CreatFiger(pointedAt); },
+        std::move(onClick));
 }
 
 void pkUIGuidePanel::ReTurnSelf() {
@@ -98,11 +101,12 @@ void pkUIGuidePanel::Removed() {
 
 void pkUIGuidePanel::CreatFiger(Object& target) {
     NewUIManager::Instance()->AddUI("pkUIFigerTap", GetObject(), &GetObject(), UiType::Cell,
-        [this, target = Handle(&target)](pkUIFigerTap& finger) {
-            using Finger = pkUIFigerTap;
-            if (!target) return;
-            finger.Init(Finger::AniType::Vertical, *target, Finger::TextShowType::Bottom, "Tap", *TarCanvns, Finger::FigerTower::Up);
-        });
+                                    [this, target = Handle(&target)](pkUIFigerTap& finger) {
+                                        using Finger = pkUIFigerTap;
+                                        if (!target) return;
+                                        finger.Init(Finger::AniType::Vertical, *target, Finger::TextShowType::Bottom,
+                                                    "Tap", *TarCanvns, Finger::FigerTower::Up);
+                                    });
 }
 
 }  // namespace wm

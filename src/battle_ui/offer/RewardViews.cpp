@@ -27,7 +27,8 @@ struct ModelPose {
 };
 
 /// By EquipmentType.
-constexpr ModelPose kPoses[] = {{{0, 0, 0}, 100}, {{-32, -90, 0}, 220}, {{-301.8f, -86.5f, 5.9f}, 350}, {{0, -27.75f, 0}, 700}};
+constexpr ModelPose kPoses[] = {
+    {{0, 0, 0}, 100}, {{-32, -90, 0}, 220}, {{-301.8f, -86.5f, 5.9f}, 350}, {{0, -27.75f, 0}, 700}};
 
 }  // namespace
 
@@ -64,13 +65,18 @@ void pkUIStageRewardView::Init(const PreMatchRewardData& data, int stage) {
     if (data.item == ItemId::kCoins) rewardImage->SetSprite("Shop/Gold_coin3");
     if (data.item == ItemId::kDiamonds) rewardImage->SetSprite("Shop/Diamonds3");
     if (data.item == ItemId::kLives) rewardImage->SetSprite("Shop/power_2");
-    numberText->SetText(data.item == ItemId::kCoins ? fmt::format("x {}", CoinAmount(data, stage)) : fmt::format("x {}", data.num));
+    numberText->SetText(data.item == ItemId::kCoins ? fmt::format("x {}", CoinAmount(data, stage))
+                                                    : fmt::format("x {}", data.num));
 }
 
 void pkUIStageRewardEquipmentView::Describe(Fields& fields) {
     RewardView::Describe(fields);
-    fields.Ref("currentContainer", currentContainer).Ref("randomContainer", randomContainer).Ref("colorImage", colorImage);
-    fields.Value("originalPosition", originalPosition).Value("curPosition", curPosition).Value("ranPosition", ranPosition);
+    fields.Ref("currentContainer", currentContainer)
+        .Ref("randomContainer", randomContainer)
+        .Ref("colorImage", colorImage);
+    fields.Value("originalPosition", originalPosition)
+        .Value("curPosition", curPosition)
+        .Value("ranPosition", ranPosition);
     fields.Value("bowPostion", bowPostion).Value("arrowPosition", arrowPosition).Value("aimPostion", aimPostion);
 }
 

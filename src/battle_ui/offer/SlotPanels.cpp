@@ -50,10 +50,20 @@ void pkUIStageSlotCell::Init(const PreMatchRewardData& rewardData, int index) {
 
 void pkUIStageRandomSlotPanel::Describe(Fields& fields) {
     Popup::Describe(fields);
-    fields.Ref("goButton", goButton).Ref("tapButton", tapButton).Ref("stopButton", stopButton).Ref("closeButton", closeButton);
-    fields.Ref("titleText", titleText).Ref("powerSlider", powerSlider).Ref("scrollView", scrollView).Ref("scrollText", scrollText);
-    fields.Ref("sparkEffect", sparkEffect).Ref("fullPowerEffect", fullPowerEffect).Ref("hotPowerEffect", hotPowerEffect);
-    fields.Ref("buttonEffect", buttonEffect).Ref("goldCoinEffect", goldCoinEffect).Ref("figerTapEffect", figerTapEffect);
+    fields.Ref("goButton", goButton)
+        .Ref("tapButton", tapButton)
+        .Ref("stopButton", stopButton)
+        .Ref("closeButton", closeButton);
+    fields.Ref("titleText", titleText)
+        .Ref("powerSlider", powerSlider)
+        .Ref("scrollView", scrollView)
+        .Ref("scrollText", scrollText);
+    fields.Ref("sparkEffect", sparkEffect)
+        .Ref("fullPowerEffect", fullPowerEffect)
+        .Ref("hotPowerEffect", hotPowerEffect);
+    fields.Ref("buttonEffect", buttonEffect)
+        .Ref("goldCoinEffect", goldCoinEffect)
+        .Ref("figerTapEffect", figerTapEffect);
     fields.Value("AniCurve", AniCurve).Value("mOpenCurve", mOpenCurve).Value("OpenTimer", OpenTimer);
     fields.Value("ScrollTweenTimer", ScrollTweenTimer).Value("cellHeight", cellHeight);
 
@@ -91,7 +101,8 @@ void pkUIStageRandomSlotPanel::Removed() {
 
 void pkUIStageRandomSlotPanel::DrawPrizes(int minimumGain) {
     const ConstConfigData& config = ConstConfig::mData();
-    randomArray = EquipmentManager::RandomSlotEquipments(config.luckyTimeBaseRewardLocation, minimumGain, config.luckyTimeIncreaseRewardRare);
+    randomArray = EquipmentManager::RandomSlotEquipments(config.luckyTimeBaseRewardLocation, minimumGain,
+                                                         config.luckyTimeIncreaseRewardRare);
     scrollView->Init(randomArray.empty() ? 0 : kReelRows, [this](VirtualList& reel, int row) {
         Object* cell = reel.NewCell("Prefabs/UI/pkUIStageSlotCell");
         if (cell) cell->Require<pkUIStageSlotCell>().Init(PrizeAt(row), row);

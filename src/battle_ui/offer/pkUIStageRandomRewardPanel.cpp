@@ -55,13 +55,14 @@ void pkUIStageRandomRewardPanel::Init(int stageIndex) {
 }
 
 void pkUIStageRandomRewardPanel::OpenSlotMachine() {
-    NewUIManager::Instance()->AddUI("pkUIStageRandomSlotMechinePanel", GetObject(), &GetObject(), UIMatchType::THeight, UiType::Top,
-        [this](pkUIStageRandomSlotPanel& slot) {
-            slot.skipAction = WhileOpen([this] { PlayButtonClick(); });
-            slot.finishAction = WhileOpen([this](const PreMatchRewardData* won) { SlotFinish(won); });
-            slot.closeAction = WhileOpen([this] { CloseButtonClick(); });
-            slot.Init(StageEntry::Title(stageID));
-        });
+    NewUIManager::Instance()->AddUI("pkUIStageRandomSlotMechinePanel", GetObject(), &GetObject(), UIMatchType::THeight,
+                                    UiType::Top, [this](pkUIStageRandomSlotPanel& slot) {
+                                        slot.skipAction = WhileOpen([this] { PlayButtonClick(); });
+                                        slot.finishAction =
+                                            WhileOpen([this](const PreMatchRewardData* won) { SlotFinish(won); });
+                                        slot.closeAction = WhileOpen([this] { CloseButtonClick(); });
+                                        slot.Init(StageEntry::Title(stageID));
+                                    });
 }
 
 void pkUIStageRandomRewardPanel::SlotFinish(const PreMatchRewardData* data) {
@@ -86,17 +87,20 @@ void pkUIStageRandomRewardPanel::ShowRewardView() {
 }
 
 void pkUIStageRandomRewardPanel::ReportOffer(bool isTaken) const {
-    if (rewardData) AnalyticsTrackManager::Instance()->TrackPreviewReward(EAnalyticsEvent::prematch_reward, rewardData->id, isTaken);
+    if (rewardData)
+        AnalyticsTrackManager::Instance()->TrackPreviewReward(EAnalyticsEvent::prematch_reward, rewardData->id,
+                                                              isTaken);
 }
 
 void pkUIStageRandomRewardPanel::ShowAd() {
     if (!TakeFirstPress()) return;
     ReportOffer(true);
-    BattleServices::ShowAd(EAdsSourceType::PreMatchReward, ExConfig::mData().adPveStartLucky, WhileOpen([this](bool watched) {
-        if (!watched) return FailVideo();
-        GrantReward();
-        EnterGame();
-    }));
+    BattleServices::ShowAd(EAdsSourceType::PreMatchReward, ExConfig::mData().adPveStartLucky,
+                           WhileOpen([this](bool watched) {
+                               if (!watched) return FailVideo();
+                               GrantReward();
+                               EnterGame();
+                           }));
 }
 
 void pkUIStageRandomRewardPanel::FailVideo() {
@@ -110,7 +114,8 @@ void pkUIStageRandomRewardPanel::GrantReward() const {
     if (!rewardData) return;
     if (IsEquipment(*rewardData)) return Player().TryEquipment(rewardData->item);
     const bool isCoins = rewardData->item == ItemId::kCoins;
-    const int amount = isCoins ? pkUIStageRewardView::CoinAmount(*rewardData, stageID) : static_cast<int>(rewardData->num);
+    const int amount =
+        isCoins ? pkUIStageRewardView::CoinAmount(*rewardData, stageID) : static_cast<int>(rewardData->num);
     Profile().AddCurrency(rewardData->item, amount, true);
 }
 

@@ -12,7 +12,9 @@ WINDMARK_COMPONENT(UIRankPanel);
 
 void UIRankPanel::Describe(Fields& fields) {
     fields.Ref("PlayerName", PlayerName).Ref("NextRankText", NextRankText);
-    fields.Action("ChangeName", [this] { ChangeName(PlayerName->Text()); }).Action("CloseSelf", [this] { CloseSelf(); });
+    fields.Action("ChangeName", [this] { ChangeName(PlayerName->Text()); }).Action("CloseSelf", [this] {
+        CloseSelf();
+    });
 }
 
 void UIRankPanel::ChangeName(std::string_view name) {

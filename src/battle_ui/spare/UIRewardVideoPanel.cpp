@@ -46,10 +46,10 @@ void UIRewardVideoPanel::CloseButtonClick() {
 void UIRewardVideoPanel::WatchVideoButtonClick() {
     if (!TakeFirstPress()) return;
     AdsLogic::Instance()->ShowAds(mOffer.adSourceType, mOffer.adType, WhileOpen([this](bool watched) {
-        Invoke("Close", kCloseDelay, [this] { Close(); });
-        if (const auto tell = WatchVideoAction) tell(watched);
-        if (watched) Fly(mOffer.rvReward);
-    }));
+                                      Invoke("Close", kCloseDelay, [this] { Close(); });
+                                      if (const auto tell = WatchVideoAction) tell(watched);
+                                      if (watched) Fly(mOffer.rvReward);
+                                  }));
 }
 
 void UIRewardVideoPanel::CloseSelf() {
@@ -57,8 +57,8 @@ void UIRewardVideoPanel::CloseSelf() {
 }
 
 void UIRewardVideoPanel::Fly(int amount) {
-    UICoinFlyImgTop::Show(UIMatchType::Height, true, mOffer.rewardType, amount, iconImage->GetObject().Position(), kFlyingIcons,
-                          WhileOpen([this] { Close(); }));
+    UICoinFlyImgTop::Show(UIMatchType::Height, true, mOffer.rewardType, amount, iconImage->GetObject().Position(),
+                          kFlyingIcons, WhileOpen([this] { Close(); }));
 }
 
 void UIRewardVideoPanel::Close() {

@@ -128,7 +128,8 @@ void UIPVEResultPanelNew::ReflashFailedPanelInfo() {
     for (int i = 0; i < kMostStars; ++i) mPointScores.at(i)->SetNumber(ThresholdsOf(*mNowStateData)[i]);
     PlayAudio(AudioEnum::pkaudio_seMissionFail);
 
-    const bool costsLife = !Player().HasUnlimitedLives();
+    // Unlimited lives can lapse during a stage, and leave none to take.
+    const bool costsLife = !Player().HasUnlimitedLives() && Player().NowHP() > 0;
     mLifeLost->SetActive(costsLife);
     if (costsLife) Profile().SetPlayerLife(-1, true);
 
