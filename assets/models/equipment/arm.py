@@ -7,7 +7,7 @@ from modelling import Node, Vec, circle, join, lerp, polar, save, sphere, spline
 
 GLOVE, PATCH, SKIN = "#C07A3C", "#8A4A22", "#F7BE96"
 SLEEVE, TRIM, BRACER = "#2F8CEB", "#FFD84D", "#5B3219"
-STRIPES = (SLEEVE,) * 7 + ("#FFFFFF", SLEEVE, "#FFFFFF") + (SLEEVE,) * 10
+STRIPES = (SLEEVE,) * 13 + ("#FFFFFF", SLEEVE, "#FFFFFF") + (SLEEVE,) * 4
 
 
 def finger(points, radius=0.0115, bare_from=0.6):

@@ -7,7 +7,7 @@ HEAD_Y = 1.78
 
 
 def cut(outline, color, layer=0, radius=0.06):
-    """One shape of the figure; higher layers lie in front. The lowest have a dark edge."""
+    """One shape of the figure; higher layers lie in front."""
     shape = rounded(outline, radius) if radius else outline
     return extrude(shape, BOARD, 0.008).paint(color).surface(glow=0.3).move(z=-BOARD / 2 - LAYER * layer)
 
@@ -40,5 +40,5 @@ def body(skin, shirt, trousers, arms_up=False):
 
 
 def save_figure(name, *parts):
-    foot = box(1.1, 0.1, 0.3, 0.02).move(0, 0.05, -0.15).paint("#B57C46")
+    foot = box(1.1, 0.1, 0.14, 0.02).move(0, 0.05, -0.07).paint("#B57C46")
     save(name, Node("Face", join(parts)), Node("Foot", foot))

@@ -5,6 +5,8 @@
 #include "battle/cameras/SceneCamera.h"
 #include "battle/modes/ModelBase.h"
 #include "engine/anim/Tween.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Mesh.h"
 
 namespace wm {
 
@@ -12,6 +14,12 @@ namespace {
 
 /// How far in front of a face the battle opens.
 constexpr float kVersusOpeningMetres = 3, kStageOpeningMetres = 5;
+
+/// A figure's origin is at its feet.
+Vec3 MiddleOf(const Object& face) {
+    const auto mesh = DrawnMesh(face);
+    return mesh ? face.ToWorld(mesh->LocalBounds().Center()) : face.Position();
+}
 
 }  // namespace
 
@@ -40,7 +48,7 @@ void BattleCameraRoot::InitCallback(Action aniFinishCall) {
 void BattleCameraRoot::InitPos() {
     const ModelType type = mCurModel->CurModelType();
     const bool isVersus = type == ModelType::PvpRound || type == ModelType::PvpLimit;
-    const Vec3 face = mCurModel->CameraPosManager().GetCameraInitPos(type).Position();
+    const Vec3 face = MiddleOf(mCurModel->CameraPosManager().GetCameraInitPos(type));
     GetObject().SetPosition(face - kForward * (isVersus ? kVersusOpeningMetres : kStageOpeningMetres));
     mSceneCamera->GetObject().LookAt(face);
 }
