@@ -1,5 +1,7 @@
 #include "engine/host/Input.h"
 
+#include <utility>
+
 namespace wm {
 
 bool Input::WasPressed(Key key) const {

@@ -17,7 +17,9 @@ namespace {
 constexpr int kAllStars = 3;
 
 /// Nothing becomes one, and the largest count stays as it is.
-int Doubled(int count) { return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{count} * 2, 1, std::numeric_limits<int>::max())); }
+int Doubled(int count) {
+    return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{count} * 2, 1, std::numeric_limits<int>::max()));
+}
 
 void UnlockMap(int index, int mapID) {
     pkUIGMPanel::UnLockByMapAndIndex(index, mapID);
@@ -40,7 +42,10 @@ WINDMARK_COMPONENT(pkUIGMPanel);
 void pkUIGMPanel::Describe(Fields& fields) {
     fields.Ref("Txt_UnLockMap", Txt_UnLockMap).Ref("Txt_UnlockStage", Txt_UnlockStage).Ref("BtnWheel", BtnWheel);
     fields.Ref("UseLocalTime", UseLocalTime).Ref("AnalyticsTagText", AnalyticsTagText);
-    fields.Ref("BtnInfinite", BtnInfinite).Ref("BtnDoubleScore", BtnDoubleScore).Ref("BtnNoWind", BtnNoWind).Ref("BtnNoBowInertia", BtnNoBowInertia);
+    fields.Ref("BtnInfinite", BtnInfinite)
+        .Ref("BtnDoubleScore", BtnDoubleScore)
+        .Ref("BtnNoWind", BtnNoWind)
+        .Ref("BtnNoBowInertia", BtnNoBowInertia);
 
     const auto cheat = [&](std::string_view name, Action effect) {
         fields.Action(name, [this, effect] {
@@ -71,7 +76,9 @@ void pkUIGMPanel::Describe(Fields& fields) {
     });
 }
 
-void pkUIGMPanel::Awake() { SetLocalTime(Profile().GetUseLocalTime()); }
+void pkUIGMPanel::Awake() {
+    SetLocalTime(Profile().GetUseLocalTime());
+}
 
 void pkUIGMPanel::Init() {
     AnalyticsTagText->SetText("当前配置：" + Profile().ServerConfigData.UseAnalyticsTag);
@@ -84,7 +91,8 @@ void pkUIGMPanel::Init() {
 }
 
 void pkUIGMPanel::SetBattleCheats() {
-    GameDataCenter::Instance()->Cheats = {BtnInfinite->IsOn(), BtnDoubleScore->IsOn(), BtnNoWind->IsOn(), BtnNoBowInertia->IsOn()};
+    GameDataCenter::Instance()->Cheats = {BtnInfinite->IsOn(), BtnDoubleScore->IsOn(), BtnNoWind->IsOn(),
+                                          BtnNoBowInertia->IsOn()};
 }
 
 void pkUIGMPanel::SetLocalTime(bool on) {
@@ -103,13 +111,15 @@ void pkUIGMPanel::UnLockByMapAndIndex(int index, int mapID) {
     const MapStarsData& map = MapStarsC::GetDataById(mapID);
     const int last = std::clamp(index, 1, map.mapStageNumber);
     for (int position = 1; position <= last; ++position) {
-        StageInforManager::SetStageStar(StageInforManager::GetStageIDByIndex(position, map.id), kAllStars, position == last);
+        StageInforManager::SetStageStar(StageInforManager::GetStageIDByIndex(position, map.id), kAllStars,
+                                        position == last);
     }
 }
 
 void pkUIGMPanel::CreatCommonTipsPanel(std::string info) {
-    NewUIManager::Instance()->AddUI("pkUICommonTipPanel", UIMatchType::Height, UiType::Top,
-                                    [info](UICommonTipPanel& tip) { tip.Init("Tips", info, "OK", {}, false, {}, true); });
+    NewUIManager::Instance()->AddUI(
+        "pkUICommonTipPanel", UIMatchType::Height, UiType::Top,
+        [info](UICommonTipPanel& tip) { tip.Init("Tips", info, "OK", {}, false, {}, true); });
 }
 
 }  // namespace wm

@@ -8,7 +8,9 @@ namespace wm {
 
 WINDMARK_COMPONENT(LShowFPS);
 
-void LShowFPS::Describe(Fields& fields) { fields.Ref("mFps", mFps); }
+void LShowFPS::Describe(Fields& fields) {
+    fields.Ref("mFps", mFps);
+}
 
 void LShowFPS::Update() {
     second += World::Current().RealDeltaTime();

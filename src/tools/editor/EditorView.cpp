@@ -16,7 +16,9 @@ constexpr float kHalfView = 0.3f;
 constexpr int kFirstMark = 10, kLastMark = 35, kMarkStep = 5;
 constexpr ImU32 kGuideColor = IM_COL32(255, 255, 255, 130), kSelectionColor = IM_COL32(255, 216, 77, 255);
 
-Vec3 ToMillimetres(Vec3 value) { return glm::round(value * 1000.f) / 1000.f; }
+Vec3 ToMillimetres(Vec3 value) {
+    return glm::round(value * 1000.f) / 1000.f;
+}
 
 /// Where the ray through a screen point meets a plane, if it does so within sight.
 std::optional<Vec3> OnPlane(const Camera& camera, Vec2 point, Vec3 origin, Vec3 normal) {
@@ -66,7 +68,8 @@ void EditorView::Update(NewStageEditor& editor, Handle<NewTargetEditor>& selecte
 
 void EditorView::MoveCamera(NewStageEditor& editor, bool hasMouse) {
     const ImGuiIO& io = ImGui::GetIO();
-    if (hasMouse && io.MouseDown[ImGuiMouseButton_Right]) mOrbit += Vec2(io.MouseDelta.x, io.MouseDelta.y) * kDegreesPerPixel;
+    if (hasMouse && io.MouseDown[ImGuiMouseButton_Right])
+        mOrbit += Vec2(io.MouseDelta.x, io.MouseDelta.y) * kDegreesPerPixel;
     if (hasMouse) mDistance = std::clamp(mDistance * std::pow(kNearerPerNotch, io.MouseWheel), kNearest, kFarthest);
     mOrbit.y = std::clamp(mOrbit.y, 0.f, kSteepest);
 
@@ -79,7 +82,8 @@ void EditorView::Drag(const Camera& camera, NewTargetEditor& target, const Touch
     NewTargetEditor::Placement placement = target.GetPlacement();
     const Object& object = target.GetObject();
     if (tool == Tool::Turn) placement.euler.y = std::round(placement.euler.y - finger.delta.x);
-    if (tool == Tool::Scale) placement.scale = ToMillimetres(placement.scale * std::exp((finger.delta.x + finger.delta.y) * kScalePerPixel));
+    if (tool == Tool::Scale)
+        placement.scale = ToMillimetres(placement.scale * std::exp((finger.delta.x + finger.delta.y) * kScalePerPixel));
     if (tool == Tool::Slide || tool == Tool::Ground) {
         // Over the ground, dragging upwards pushes the target away, which also works from the archer's eye level.
         const Vec3 facing = tool == Tool::Slide ? kForward : camera.GetObject().Forward();
@@ -89,7 +93,8 @@ void EditorView::Drag(const Camera& camera, NewTargetEditor& target, const Touch
         Vec3 shift = *to - *from;
         if (tool == Tool::Ground) {
             const Vec3 right = camera.GetObject().Right();
-            shift = right * glm::dot(shift, right) + glm::cross(right, kUp) * glm::dot(shift, camera.GetObject().Up()) * 3.f;
+            shift = right * glm::dot(shift, right) +
+                    glm::cross(right, kUp) * glm::dot(shift, camera.GetObject().Up()) * 3.f;
         }
         placement.position = ToMillimetres(object.Parent()->ToLocal(object.Position() + shift));
     }
@@ -99,11 +104,14 @@ void EditorView::Drag(const Camera& camera, NewTargetEditor& target, const Touch
 /// What the archer's screen shows of the ground, with the distances, and a box round the selection.
 void EditorView::DrawGuides(const NewStageEditor& editor, NewTargetEditor* selected) {
     const Camera& camera = editor.GetCamera();
-    const auto edge = [&](float side, int metres) { return editor.TargetCarrier().ToWorld(Vec3(side * kHalfView, 0, 1) * static_cast<float>(metres)); };
+    const auto edge = [&](float side, int metres) {
+        return editor.TargetCarrier().ToWorld(Vec3(side * kHalfView, 0, 1) * static_cast<float>(metres));
+    };
     for (int metres = kFirstMark; metres <= kLastMark; metres += kMarkStep) {
         DrawLine(camera, edge(-1, metres), edge(1, metres), kGuideColor);
         if (metres > kFirstMark) {
-            for (const float side : {-1.f, 1.f}) DrawLine(camera, edge(side, metres - kMarkStep), edge(side, metres), kGuideColor);
+            for (const float side : {-1.f, 1.f})
+                DrawLine(camera, edge(side, metres - kMarkStep), edge(side, metres), kGuideColor);
         }
         if (const auto at = Project(camera, edge(-0.5f, metres))) {
             ImGui::GetBackgroundDrawList()->AddText(*at, IM_COL32_WHITE, (std::to_string(metres) + " m").c_str());

@@ -12,13 +12,18 @@ constexpr const char* kFontFile = "/usr/share/fonts/truetype/noto/NotoSans-Regul
 constexpr float kFontSize = 18;
 
 constexpr std::pair<ImGuiKey, Key> kKeys[] = {
-    {ImGuiKey_Backspace, Key::Backspace}, {ImGuiKey_Delete, Key::Delete}, {ImGuiKey_Enter, Key::Enter}, {ImGuiKey_Escape, Key::Escape},
-    {ImGuiKey_LeftArrow, Key::Left}, {ImGuiKey_RightArrow, Key::Right}, {ImGuiKey_UpArrow, Key::Up}, {ImGuiKey_DownArrow, Key::Down},
-    {ImGuiKey_Home, Key::Home}, {ImGuiKey_End, Key::End}, {ImGuiKey_Space, Key::Space}, {ImGuiKey_Tab, Key::Tab},
+    {ImGuiKey_Backspace, Key::Backspace}, {ImGuiKey_Delete, Key::Delete},
+    {ImGuiKey_Enter, Key::Enter},         {ImGuiKey_Escape, Key::Escape},
+    {ImGuiKey_LeftArrow, Key::Left},      {ImGuiKey_RightArrow, Key::Right},
+    {ImGuiKey_UpArrow, Key::Up},          {ImGuiKey_DownArrow, Key::Down},
+    {ImGuiKey_Home, Key::Home},           {ImGuiKey_End, Key::End},
+    {ImGuiKey_Space, Key::Space},         {ImGuiKey_Tab, Key::Tab},
 };
 
 /// ImGui counts y from the top; the same turn leads both ways.
-Vec2 FlipY(float x, float y) { return {x, ScreenSize().y - y}; }
+Vec2 FlipY(float x, float y) {
+    return {x, ScreenSize().y - y};
+}
 
 void DressInNavy(ImGuiStyle& style) {
     constexpr float kRounding = 4;
@@ -90,11 +95,14 @@ void GuiLayer::Paint(std::uint32_t layerMask, DrawList& list) {
         mVertices.clear();
         for (const ImDrawVert& vertex : window->VtxBuffer) {
             const ImVec4 color = ImGui::ColorConvertU32ToFloat4(vertex.col);
-            mVertices.push_back({FlipY(vertex.pos.x, vertex.pos.y), {vertex.uv.x, vertex.uv.y}, {color.x, color.y, color.z, color.w}});
+            mVertices.push_back(
+                {FlipY(vertex.pos.x, vertex.pos.y), {vertex.uv.x, vertex.uv.y}, {color.x, color.y, color.z, color.w}});
         }
         for (const ImDrawCmd& command : window->CmdBuffer) {
-            const Rect clip{FlipY(command.ClipRect.x, command.ClipRect.w), FlipY(command.ClipRect.z, command.ClipRect.y)};
-            list.AddTriangles({mFont.get(), nullptr, clip}, mVertices, {window->IdxBuffer.Data + command.IdxOffset, command.ElemCount});
+            const Rect clip{FlipY(command.ClipRect.x, command.ClipRect.w),
+                            FlipY(command.ClipRect.z, command.ClipRect.y)};
+            list.AddTriangles({mFont.get(), nullptr, clip}, mVertices,
+                              {window->IdxBuffer.Data + command.IdxOffset, command.ElemCount});
         }
     }
 }

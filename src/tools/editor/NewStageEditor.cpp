@@ -44,7 +44,9 @@ void CheckFathers(const std::vector<TargetData>& targets) {
 
 WINDMARK_COMPONENT(StageEditor);
 
-void StageEditor::Awake() { mEditor = World::Current().CreateObject("新版编辑器").Add<NewStageEditor>(); }
+void StageEditor::Awake() {
+    mEditor = World::Current().CreateObject("新版编辑器").Add<NewStageEditor>();
+}
 
 void NewStageEditor::Awake() {
     Object& rig = GetObject();
@@ -63,7 +65,8 @@ void NewStageEditor::Awake() {
 
     // In a checkout, the resources are build/assets/Resources.
     StageFolder = GetResources().Root() / "StageData";
-    const std::filesystem::path sources = GetResources().Root().parent_path().parent_path().parent_path() / "assets" / "stages";
+    const std::filesystem::path sources =
+        GetResources().Root().parent_path().parent_path().parent_path() / "assets" / "stages";
     if (std::filesystem::is_directory(sources)) SourceFolder = sources;
 }
 
@@ -74,7 +77,9 @@ void NewStageEditor::Update() {
     }
 }
 
-void NewStageEditor::LoadStageData() { Show(NowStageData ? StageDataManager::LoadStageData(NowStageData->StageSceneName) : nullptr); }
+void NewStageEditor::LoadStageData() {
+    Show(NowStageData ? StageDataManager::LoadStageData(NowStageData->StageSceneName) : nullptr);
+}
 
 void NewStageEditor::LoadBasicStageData(std::string_view plainText) {
     Log::Info("读取数据：{}", plainText);
@@ -82,8 +87,13 @@ void NewStageEditor::LoadBasicStageData(std::string_view plainText) {
 }
 
 void NewStageEditor::StartNewStage() {
-    Show(std::make_shared<NewStageData>(NewStageData{.StageSceneName = "new", .NeedScore1 = 10, .NeedScore2 = 18, .NeedScore3 = 25,
-        .Condition = 3, .mModleType = ModelType::PveNormal, .newStageMapName = "pkMeadow"}));
+    Show(std::make_shared<NewStageData>(NewStageData{.StageSceneName = "new",
+                                                     .NeedScore1 = 10,
+                                                     .NeedScore2 = 18,
+                                                     .NeedScore3 = 25,
+                                                     .Condition = 3,
+                                                     .mModleType = ModelType::PveNormal,
+                                                     .newStageMapName = "pkMeadow"}));
 }
 
 void NewStageEditor::Show(const std::shared_ptr<NewStageData>& stage) {
@@ -102,10 +112,10 @@ void NewStageEditor::Show(const std::shared_ptr<NewStageData>& stage) {
     const int load = ++mLoadNumber;
     for (std::size_t i = 0; i < records.size(); ++i) {
         NewTargetEditor::Create(records[i], *GaTargetParent, WhileAlive([this, load, i](NewTargetEditor& target) {
-            if (load != mLoadNumber) return Discard(target.GetObject());
-            mLoaded[i] = target;
-            if (--mAwaited == 0) SetStageNode();
-        }));
+                                    if (load != mLoadNumber) return Discard(target.GetObject());
+                                    mLoaded[i] = target;
+                                    if (--mAwaited == 0) SetStageNode();
+                                }));
     }
 }
 
@@ -114,7 +124,8 @@ void NewStageEditor::SetStageNode() {
     for (NewTargetEditor* target : mLoaded) {
         target->GetObject().MoveToFront();
         if (target->FatherAndSonID <= 0) continue;
-        const auto father = std::ranges::find_if(mLoaded, [target](NewTargetEditor* other) { return other->TargetID == target->FatherAndSonID; });
+        const auto father = std::ranges::find_if(
+            mLoaded, [target](NewTargetEditor* other) { return other->TargetID == target->FatherAndSonID; });
         if (father == mLoaded.end() || (*father)->GetObject().IsWithin(target->GetObject())) {
             Log::Error("Create stage error: fatherNodeID{0}", target->FatherAndSonID);
         } else {
@@ -127,9 +138,10 @@ void NewStageEditor::CreateMap() {
     Empty(*GaWorldMap);
     const int request = ++mMapNumber;
     if (!NowStageData) return;
-    PoolManager::Instance()->GetPrefab(NowStageData->newStageMapName, GaWorldMap, PrefabType::Scene, WhileAlive([this, request](Object& scene) {
-        if (request != mMapNumber) Discard(scene);
-    }));
+    PoolManager::Instance()->GetPrefab(NowStageData->newStageMapName, GaWorldMap, PrefabType::Scene,
+                                       WhileAlive([this, request](Object& scene) {
+                                           if (request != mMapNumber) Discard(scene);
+                                       }));
 }
 
 std::vector<NewTargetEditor*> NewStageEditor::Targets() const {
@@ -152,9 +164,11 @@ NewStageEditor::Saved NewStageEditor::SaveStageData() {
     AllAnimationStop();
     const NewStageData stage = Collect();
     const std::string& id = stage.StageSceneName;
-    if (!IsPlainFileName(id) || Words(id).size() != 1 || Trim(id) != id) throw std::runtime_error("The stage id must be a plain file name.");
+    if (!IsPlainFileName(id) || Words(id).size() != 1 || Trim(id) != id)
+        throw std::runtime_error("The stage id must be a plain file name.");
     CheckFathers(stage.mTargets);
-    const std::string plainText = NewStageDataTool::WriteStage(stage), content = StageDataManager::DataToFileText(stage);
+    const std::string plainText = NewStageDataTool::WriteStage(stage),
+                      content = StageDataManager::DataToFileText(stage);
     Log::Info(plainText);
 
     // An unchanged stage keeps its source as it was written, remarks and all.
@@ -172,7 +186,9 @@ void NewStageEditor::WriteBackup(const std::string& id, const std::string& conte
     const DateTime now = Now();
     const TimeSpan time = now.TimeOfDay();
     Log::Info("path:{}", folder.string());
-    WriteOrThrow(folder / fmt::format("{0}年{1}月{2}日{3}时{4}分{5}秒.txt", now.Year(), now.Month(), now.Day(), time.Hours(), time.Minutes(), time.Seconds()), content);
+    WriteOrThrow(folder / fmt::format("{0}年{1}月{2}日{3}时{4}分{5}秒.txt", now.Year(), now.Month(), now.Day(),
+                                      time.Hours(), time.Minutes(), time.Seconds()),
+                 content);
 }
 
 void NewStageEditor::AllAnimationPlay() {
@@ -192,12 +208,19 @@ int NewStageEditor::FreeTargetID() const {
     return id;
 }
 
-void NewStageEditor::AddTarget(std::string_view prefabName, Vec3 position, std::function<void(NewTargetEditor&)> arrived) {
-    const TargetData record{.mPrefabName = std::string(prefabName), .mLocalPosition = position, .mLocalScale = Vec3(1), .mHP = 1, .mTargetType = TargetType::Normal};
+void NewStageEditor::AddTarget(std::string_view prefabName, Vec3 position,
+                               std::function<void(NewTargetEditor&)> arrived) {
+    const TargetData record{.mPrefabName = std::string(prefabName),
+                            .mLocalPosition = position,
+                            .mLocalScale = Vec3(1),
+                            .mHP = 1,
+                            .mTargetType = TargetType::Normal};
     NewTargetEditor::Create(record, *GaTargetParent, Numbering(std::move(arrived)));
 }
 
-void NewStageEditor::CopyTarget(NewTargetEditor& target, std::function<void(NewTargetEditor&)> arrived) { target.CopyThis(Numbering(std::move(arrived))); }
+void NewStageEditor::CopyTarget(NewTargetEditor& target, std::function<void(NewTargetEditor&)> arrived) {
+    target.CopyThis(Numbering(std::move(arrived)));
+}
 
 std::function<void(NewTargetEditor&)> NewStageEditor::Numbering(std::function<void(NewTargetEditor&)> arrived) {
     return WhileAlive([this, arrived = std::move(arrived)](NewTargetEditor& target) {
@@ -207,13 +230,17 @@ std::function<void(NewTargetEditor&)> NewStageEditor::Numbering(std::function<vo
     });
 }
 
-void NewStageEditor::DeleteTarget(NewTargetEditor& target) { Discard(target.GetObject()); }
+void NewStageEditor::DeleteTarget(NewTargetEditor& target) {
+    Discard(target.GetObject());
+}
 
 bool NewStageEditor::SetFather(NewTargetEditor& target, NewTargetEditor* father) {
     Object& object = target.GetObject();
     if (father && father->GetObject().IsWithin(object)) return false;
     AllAnimationStop();
-    if (father && (father->TargetID <= 0 || std::ranges::count(Targets(), father->TargetID, &NewTargetEditor::TargetID) > 1)) Renumber(*father);
+    if (father &&
+        (father->TargetID <= 0 || std::ranges::count(Targets(), father->TargetID, &NewTargetEditor::TargetID) > 1))
+        Renumber(*father);
 
     object.SetParent(father ? &father->GetObject() : GaTargetParent.Get(), Keep::World);
     target.FatherAndSonID = father ? father->TargetID : 0;

@@ -11,11 +11,12 @@ constexpr Vec3 kCopyOffset{0, 5, 0};
 }  // namespace
 
 void NewTargetEditor::Create(const TargetData& record, Object& parent, std::function<void(NewTargetEditor&)> arrived) {
-    PoolManager::Instance()->GetPrefab(record.mPrefabName, &parent, PrefabType::Item, [record, arrived](Object& instance) {
-        NewTargetEditor& target = instance.GetOrAdd<NewTargetEditor>();
-        target.Adopt(record);
-        if (arrived) arrived(target);
-    });
+    PoolManager::Instance()->GetPrefab(record.mPrefabName, &parent, PrefabType::Item,
+                                       [record, arrived](Object& instance) {
+                                           NewTargetEditor& target = instance.GetOrAdd<NewTargetEditor>();
+                                           target.Adopt(record);
+                                           if (arrived) arrived(target);
+                                       });
 }
 
 void NewTargetEditor::Awake() {
@@ -79,6 +80,8 @@ void NewTargetEditor::SetMoveType(MoveType type) {
     if (type == MoveType::Move) GetObject().GetOrAdd<NewAnimationEditor>();
 }
 
-NewAnimationEditor* NewTargetEditor::Motion() const { return _moveType == MoveType::Move ? Get<NewAnimationEditor>() : nullptr; }
+NewAnimationEditor* NewTargetEditor::Motion() const {
+    return _moveType == MoveType::Move ? Get<NewAnimationEditor>() : nullptr;
+}
 
 }  // namespace wm

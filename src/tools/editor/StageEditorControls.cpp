@@ -28,7 +28,7 @@ std::vector<std::string> NamesIn(const std::string& folder, std::string_view ext
 }
 
 bool IsPlaceable(std::string_view name) {
-    return (name.starts_with("pkTarget") || name.starts_with("pkProp")) && !name.ends_with("chips") && name != "pkTargetSignal";
+    return (name.starts_with("pkTarget_") || name.starts_with("pkProp")) && !name.ends_with("chips");
 }
 
 void BeginSide(const char* title, float x) {
@@ -43,7 +43,9 @@ void EndSide() {
     ImGui::End();
 }
 
-bool Section(const char* title) { return ImGui::CollapsingHeader(title, ImGuiTreeNodeFlags_DefaultOpen); }
+bool Section(const char* title) {
+    return ImGui::CollapsingHeader(title, ImGuiTreeNodeFlags_DefaultOpen);
+}
 
 bool NextButton(const char* label) {
     ImGui::SameLine();
@@ -59,7 +61,8 @@ bool Choose(const char* label, Enum& value, const std::array<const char*, N>& na
 }
 
 /// The name that was picked in this frame, if any.
-std::optional<std::string> Pick(const char* label, const std::string& shown, const std::function<std::vector<std::string>()>& list) {
+std::optional<std::string> Pick(const char* label, const std::string& shown,
+                                const std::function<std::vector<std::string>()>& list) {
     std::optional<std::string> picked;
     if (!ImGui::BeginCombo(label, shown.c_str(), ImGuiComboFlags_HeightLarge)) return picked;
     for (const std::string& name : list()) {
@@ -69,7 +72,9 @@ std::optional<std::string> Pick(const char* label, const std::string& shown, con
     return picked;
 }
 
-bool DragVector(const char* label, Vec3& value, float perPixel) { return ImGui::DragFloat3(label, &value.x, perPixel, 0, 0, "%.2f"); }
+bool DragVector(const char* label, Vec3& value, float perPixel) {
+    return ImGui::DragFloat3(label, &value.x, perPixel, 0, 0, "%.2f");
+}
 
 void DragSeconds(const char* label, float& seconds) {
     ImGui::DragFloat(label, &seconds, kSecondsPerPixel, 0, kLongestStep, "%.2f s", ImGuiSliderFlags_AlwaysClamp);
@@ -103,9 +108,13 @@ OnceAnimation NextStep(const std::vector<OnceAnimation>& steps) {
     return step;
 }
 
-std::string Title(const NewTargetEditor& target) { return fmt::format("{}  {}", target.TargetID, target.GetObject().Name()); }
+std::string Title(const NewTargetEditor& target) {
+    return fmt::format("{}  {}", target.TargetID, target.GetObject().Name());
+}
 
-NewTargetEditor* FatherOf(const NewTargetEditor& target) { return target.GetObject().Parent()->Get<NewTargetEditor>(); }
+NewTargetEditor* FatherOf(const NewTargetEditor& target) {
+    return target.GetObject().Parent()->Get<NewTargetEditor>();
+}
 
 }  // namespace
 
@@ -165,9 +174,13 @@ void StageEditorControls::ShowHeader(NewStageData& stage) {
         mEditor->CreateMap();
     }
     const bool isTimed = stage.mModleType == ModelType::PveLimit || stage.mModleType == ModelType::PveHostage;
-    ImGui::InputInt(isTimed ? "Seconds" : stage.mModleType == ModelType::PveZombie ? "Lost at, m" : "Arrows", &stage.Condition);
+    ImGui::InputInt(isTimed                                    ? "Seconds"
+                    : stage.mModleType == ModelType::PveZombie ? "Lost at, m"
+                                                               : "Arrows",
+                    &stage.Condition);
     std::array stars{stage.NeedScore1, stage.NeedScore2, stage.NeedScore3};
-    if (ImGui::InputInt3("Stars at", stars.data())) std::tie(stage.NeedScore1, stage.NeedScore2, stage.NeedScore3) = std::tuple_cat(stars);
+    if (ImGui::InputInt3("Stars at", stars.data()))
+        std::tie(stage.NeedScore1, stage.NeedScore2, stage.NeedScore3) = std::tuple_cat(stars);
     ImGui::InputInt("Wind level", &stage.WindLevel);
 }
 
@@ -177,7 +190,8 @@ void StageEditorControls::ShowTargetList() {
     }
     for (NewTargetEditor* target : mEditor->Targets()) {
         std::string line = Title(*target);
-        for (const NewTargetEditor* father = FatherOf(*target); father; father = FatherOf(*father)) line.insert(0, "      ");
+        for (const NewTargetEditor* father = FatherOf(*target); father; father = FatherOf(*father))
+            line.insert(0, "      ");
         ImGui::PushID(target);
         if (ImGui::Selectable(line.c_str(), target == mSelected)) mSelected = target;
         ImGui::PopID();
@@ -199,7 +213,8 @@ void StageEditorControls::ShowTools() {
 void StageEditorControls::ShowTarget(NewTargetEditor& target) {
     ImGui::Separator();
     ImGui::TextUnformatted(Title(target).c_str());
-    if (ImGui::Button("Copy")) mEditor->CopyTarget(target, WhileAlive([this](NewTargetEditor& copy) { mSelected = copy; }));
+    if (ImGui::Button("Copy"))
+        mEditor->CopyTarget(target, WhileAlive([this](NewTargetEditor& copy) { mSelected = copy; }));
     if (NextButton("Delete")) mEditor->DeleteTarget(target);
 
     NewTargetEditor::Placement placement = target.GetPlacement();
@@ -246,7 +261,8 @@ void StageEditorControls::ShowMotion(NewAnimationEditor& motion) {
         const bool isPlaying = motion.Is_Moving() && motion.NowAnimationID() == i;
         bool keep = true;
         ImGui::PushID(i);
-        if (ImGui::CollapsingHeader(fmt::format("Step {}{}###step", i + 1, isPlaying ? "  (playing)" : "").c_str(), &keep, ImGuiTreeNodeFlags_DefaultOpen)) {
+        if (ImGui::CollapsingHeader(fmt::format("Step {}{}###step", i + 1, isPlaying ? "  (playing)" : "").c_str(),
+                                    &keep, ImGuiTreeNodeFlags_DefaultOpen)) {
             ShowStep(steps[i]);
         }
         ImGui::PopID();

@@ -9,9 +9,15 @@
 namespace wm::StageSource {
 namespace {
 
-std::string Text(float value) { return fmt::format("{:.7g}", value + 0.f); }
-std::string Text(Vec3 value) { return fmt::format("{} {} {}", Text(value.x), Text(value.y), Text(value.z)); }
-std::string ScaleText(Vec3 scale) { return scale == Vec3(scale.x) ? Text(scale.x) : Text(scale); }
+std::string Text(float value) {
+    return fmt::format("{:.7g}", value + 0.f);
+}
+std::string Text(Vec3 value) {
+    return fmt::format("{} {} {}", Text(value.x), Text(value.y), Text(value.z));
+}
+std::string ScaleText(Vec3 scale) {
+    return scale == Vec3(scale.x) ? Text(scale.x) : Text(scale);
+}
 
 /// A number that has no name does what the first member does: nothing.
 template <class Enum, std::size_t N>
@@ -94,7 +100,8 @@ std::string Write(const NewStageData& stage, std::string_view earlierSource) {
     }
 
     std::ostringstream text;
-    if (const std::size_t start = earlierSource.find("<Stage"); start != earlierSource.npos) text << earlierSource.substr(0, start);
+    if (const std::size_t start = earlierSource.find("<Stage"); start != earlierSource.npos)
+        text << earlierSource.substr(0, start);
     document.save(text, "  ", pugi::format_indent | pugi::format_no_declaration);
     return text.str();
 }

@@ -10,8 +10,10 @@
 namespace wm::StageSource {
 
 // The names of the enumerations' members, from 0.
-inline constexpr std::array kModes{"Test", "PvpRound", "PvpLimit", "PvpFind", "PveNormal", "PveLimit", "PveHostage", "PveZombie", "TutorialStage", "AdventrueTutorial"};
-inline constexpr std::array kTargetTypes{"Non", "Normal", "ForbiddenPierce", "ForbiddenNumber", "Zombie", "Animal", "Terrorist", "Hostage"};
+inline constexpr std::array kModes{"Test",     "PvpRound",   "PvpLimit",  "PvpFind",       "PveNormal",
+                                   "PveLimit", "PveHostage", "PveZombie", "TutorialStage", "AdventrueTutorial"};
+inline constexpr std::array kTargetTypes{"Non",    "Normal", "ForbiddenPierce", "ForbiddenNumber",
+                                         "Zombie", "Animal", "Terrorist",       "Hostage"};
 inline constexpr std::array kDeathTypes{"Non", "Hide", "Down", "Broken", "Effect"};
 inline constexpr std::array kMoveKinds{"JingZhi", "PingYi", "TiaoYue", "BuGuiZeYiDong_JinYong", "Pingyi_JianSu"};
 inline constexpr std::array kTurnKinds{"JingZhi", "ZhouXuanZhuan", "Pendulum"};

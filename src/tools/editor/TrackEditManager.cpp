@@ -22,13 +22,16 @@ std::optional<Vec3> GroundAt(Vec2 screen) {
 
 WINDMARK_COMPONENT(TrackEditManager);
 
-void TrackEditManager::Describe(Fields& fields) { fields.Value("TrueTrackPrefab", TrueTrackPrefab).Ref("Track", MB_Track).Ref("Target", Target); }
+void TrackEditManager::Describe(Fields& fields) {
+    fields.Value("TrueTrackPrefab", TrueTrackPrefab).Ref("Track", MB_Track).Ref("Target", Target);
+}
 
 void TrackEditManager::ShowControls() {
     ShowHelp();
     const Input& input = GetInput();
     if (!input.Touches().empty() && !ImGui::GetIO().WantCaptureMouse) Draw(input.Touches().front().position);
-    if (input.GetMouse().rightPressed && MB_LineRenderer && !MB_LineRenderer->points.empty()) MB_LineRenderer->points.pop_back();
+    if (input.GetMouse().rightPressed && MB_LineRenderer && !MB_LineRenderer->points.empty())
+        MB_LineRenderer->points.pop_back();
     if (input.WasPressed(Key::Escape)) {
         MB_LineRenderer = nullptr;
         MB_TrueTrack = nullptr;
@@ -40,7 +43,8 @@ void TrackEditManager::ShowControls() {
 void TrackEditManager::ShowHelp() {
     ImGui::SetNextWindowPos({0, 0});
     ImGui::Begin("Track", nullptr, ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoMove);
-    ImGui::TextUnformatted("Left button: draw\nRight button: take back a point\nP: run     O: stop     Escape: let go of the line");
+    ImGui::TextUnformatted(
+        "Left button: draw\nRight button: take back a point\nP: run     O: stop     Escape: let go of the line");
     if (MB_TrueTrack) {
         ImGui::SliderFloat("Speed", &MB_TrueTrack->TrackSpeed, 0, kFastest, "%.1f m/s");
         ImGui::Checkbox("There and back", &MB_TrueTrack->TrackGoBack);

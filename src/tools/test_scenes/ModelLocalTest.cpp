@@ -18,6 +18,7 @@ public:
             for (Object* target : StageRoot().Children()) target->SetLocalPosition({0, 0, distance});
             RestBattleWall();
         });
+        panel.EChangeWind.Subscribe(this, [this](float force) { SetTestWind(force); });
     }
 
     void Gameing() override {

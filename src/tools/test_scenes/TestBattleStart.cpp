@@ -13,8 +13,12 @@ namespace wm {
 namespace {
 
 std::shared_ptr<NewStageData> TuningRange() {
-    const TargetData target{.mPrefabName = "pkTarget_ring", .mLocalPosition = {0, 0, 30}, .mLocalScale = Vec3(1), .mID = 1};
-    return std::make_shared<NewStageData>(NewStageData{.StageSceneName = "tuning", .mModleType = ModelType::Test, .newStageMapName = "pkMeadow", .mTargets = {target}});
+    const TargetData target{
+        .mPrefabName = "pkTarget_ring", .mLocalPosition = {0, 0, 30}, .mLocalScale = Vec3(1), .mID = 1, .mHP = 1};
+    return std::make_shared<NewStageData>(NewStageData{.StageSceneName = "tuning",
+                                                       .mModleType = ModelType::Test,
+                                                       .newStageMapName = "pkMeadow",
+                                                       .mTargets = {target}});
 }
 
 }  // namespace

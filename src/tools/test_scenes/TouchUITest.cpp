@@ -17,8 +17,13 @@ void TouchUITest::Describe(Fields& fields) {
     fields.Ref("mShowInfo", mShowInfo).Ref("mArrowFlyTimer", mArrowFlyTimer).Ref("mTargetDistance", mTargetDistance);
     fields.Ref("mBtSeting", mBtSeting).Ref("mSetingPanel", mSetingPanel);
     fields.Ref("mCameraInput", mCameraInput).Ref("mCameraSet2", mCameraSet2).Ref("mCameraTimer", mCameraTimer);
-    fields.Ref("mBowPower", mBowPower).Ref("mBowSpeed", mBowSpeed).Ref("mArrowWindResisit", mArrowWindResisit).Ref("mAimValue", mAimValue);
-    fields.Ref("mTargetDistanceInput", mTargetDistanceInput).Ref("mWindFoceInput", mWindFoceInput).Ref("mWindAngleInput", mWindAngleInput);
+    fields.Ref("mBowPower", mBowPower)
+        .Ref("mBowSpeed", mBowSpeed)
+        .Ref("mArrowWindResisit", mArrowWindResisit)
+        .Ref("mAimValue", mAimValue);
+    fields.Ref("mTargetDistanceInput", mTargetDistanceInput)
+        .Ref("mWindFoceInput", mWindFoceInput)
+        .Ref("mWindAngleInput", mWindAngleInput);
     fields.Action("OpenSeting", [this] { OpenSeting(); }).Action("ConfirmSeting", [this] { ConfirmSeting(); });
 }
 
@@ -48,7 +53,8 @@ void TouchUITest::ConfirmSeting() {
 
     mSetingPanel->SetActive(false);
     mBtSeting->SetActive(true);
-    GameDataCenter::Instance()->mPlayerBattleAttributeInfo.SetingAttribute(*cameraSpeed, *power, *speed, *windResist, *aim);
+    GameDataCenter::Instance()->mPlayerBattleAttributeInfo.SetingAttribute(*cameraSpeed, *power, *speed, *windResist,
+                                                                           *aim);
     BattleConfig::Instance()->mCameraDrawTimer = *drawSeconds;
     EChangeAttribute();
     EChangeTargetDistanc(*distance);
@@ -59,14 +65,20 @@ float TouchUITest::TouchMax() const {
     return std::abs(ParseFloat(mCameraSet2->Text()).value_or(static_cast<float>(BattleConfig::Instance()->mTouchMax)));
 }
 
-int TouchUITest::WindAngle() const { return ParseInt(mWindAngleInput->Text()).value_or(0); }
+int TouchUITest::WindAngle() const {
+    return ParseInt(mWindAngleInput->Text()).value_or(0);
+}
 
 void TouchUITest::ShowTouch(Vec2 movement, float speed, float max) {
     mShowInfo->SetText(fmt::format("{0}      {1}   {2} {3}", movement.x, movement.y, speed, max));
 }
 
-void TouchUITest::SetCurArrowFlyTimer(float seconds, float distance) { mArrowFlyTimer->SetText(fmt::format("{:.3f}距离：{:.2f}", seconds, distance)); }
+void TouchUITest::SetCurArrowFlyTimer(float seconds, float distance) {
+    mArrowFlyTimer->SetText(fmt::format("{:.3f}距离：{:.2f}", seconds, distance));
+}
 
-void TouchUITest::SetDistance(float distance) { mTargetDistance->SetText(fmt::format("{:.2f}", distance)); }
+void TouchUITest::SetDistance(float distance) {
+    mTargetDistance->SetText(fmt::format("{:.2f}", distance));
+}
 
 }  // namespace wm
