@@ -78,7 +78,7 @@ TEST_F(StageEditing, TheMousePicksATargetInTheViewAndMovesIt) {
     NewTargetEditor& target = Add({0, 0, 18});
     const Vec2 onScreen = editor->GetCamera().WorldToScreenPoint(target.GetObject().ToWorld({0, 1.4f, 0}));
     game.Step(2);
-    game.Drag(onScreen, onScreen + Vec2(125, 0));
+    game.Drag(onScreen, editor->GetCamera().WorldToScreenPoint(target.GetObject().ToWorld({1, 1.4f, 0})));
     EXPECT_EQ(game.FindComponent<StageEditorControls>()->Selected(), &target);
     EXPECT_NEAR(target.Record().mLocalPosition.x, 1, 0.05f);
     game.Draw();

@@ -73,6 +73,9 @@ void EditorView::MoveCamera(NewStageEditor& editor, bool hasMouse) {
     if (hasMouse) mDistance = std::clamp(mDistance * std::pow(kNearerPerNotch, io.MouseWheel), kNearest, kFarthest);
     mOrbit.y = std::clamp(mOrbit.y, 0.f, kSteepest);
 
+    // As wide, between the side windows, as the archer's screen.
+    const float between = std::max(ScreenSize().x - 2 * kSideWidth, kSideWidth);
+    editor.GetCamera().fieldOfView = 2 * glm::degrees(std::atan(kHalfView * ScreenSize().y / between));
     Object& eye = editor.GetCamera().GetObject();
     eye.SetLocalEuler({mOrbit.y, mOrbit.x, 0});
     eye.SetLocalPosition(NewStageEditor::kEyeHeight + kForward * kArcherDistance - eye.Forward() * mDistance);

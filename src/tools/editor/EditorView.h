@@ -12,6 +12,9 @@ class EditorView {
 public:
     enum class Tool { Slide, Ground, Turn, Scale };
 
+    /// Of each of the two windows that flank the view.
+    static constexpr float kSideWidth = 330;
+
     /// Once a frame, inside the controls' frame.
     void Update(NewStageEditor& editor, Handle<NewTargetEditor>& selected);
     void LookAsArcher() { mOrbit = {}, mDistance = kArcherDistance; }

@@ -30,7 +30,8 @@ void DressInNavy(ImGuiStyle& style) {
     style.FrameRounding = style.GrabRounding = style.PopupRounding = style.ChildRounding = kRounding;
     style.WindowBorderSize = 0;
     style.Colors[ImGuiCol_WindowBg] = style.Colors[ImGuiCol_PopupBg] = ImColor(0x16, 0x23, 0x3B, 0xF8);
-    style.Colors[ImGuiCol_FrameBg] = ImColor(0x24, 0x37, 0x5C);
+    style.Colors[ImGuiCol_TitleBg] = style.Colors[ImGuiCol_TitleBgActive] = style.Colors[ImGuiCol_FrameBg] =
+        ImColor(0x24, 0x37, 0x5C);
     style.Colors[ImGuiCol_Button] = ImColor(0x1F, 0x6F, 0xC0);
 }
 

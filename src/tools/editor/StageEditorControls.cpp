@@ -10,7 +10,7 @@
 namespace wm {
 namespace {
 
-constexpr float kSideWidth = 330, kLabelWidth = 90;
+constexpr float kSideWidth = EditorView::kSideWidth, kLabelWidth = 90;
 constexpr Vec3 kNewTargetPlace{0, 0, 18};
 constexpr float kMetresPerPixel = 0.02f, kSecondsPerPixel = 0.02f, kLongestStep = 600;
 

@@ -2,6 +2,7 @@
 #include "battle/cameras/ArrowCameraLogic.h"
 #include "battle/cameras/BattleCameraRoot.h"
 #include "battle/modes/ModelBase.h"
+#include "battle/shot/HitTargetInfo.h"
 #include "engine/core/Log.h"
 #include "tools/test_scenes/TouchUITest.h"
 
@@ -28,6 +29,7 @@ public:
 
     void ShootHit(PlayerBase& player, const HitTargetInfo& hitInfo) override {
         ModelBase::ShootHit(player, hitInfo);
+        player.PlayerBattleData()->mCurRingTotal += hitInfo.mRingCount;
         ArrowCamera().HitTarget();
     }
 
