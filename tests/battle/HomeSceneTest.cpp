@@ -1,5 +1,6 @@
 #include "battle/BattleFixture.h"
 #include "battle/home/HomePageManager.h"
+#include "frame/pool/PoolManager.h"
 
 namespace wm {
 
@@ -7,15 +8,19 @@ namespace {
 
 using HomeSceneTest = BattleTest;
 
-TEST_F(HomeSceneTest, TheArcherIsDressedAnewAfterEveryBattle) {
-    const auto holdsBow = [this] { return game.Find("pkHomePageScene/pkBowSapling/pkSightPin") != nullptr; };
-    game.WaitUntil(holdsBow);
+TEST_F(HomeSceneTest, ThePooledArcherIsDressedAtEveryInitAndGivesWayToABattle) {
+    for (int visit = 0; visit < 2; ++visit) {
+        game.Wait(1);
+        if (HomePageManager::Instance()) HomePageManager::Instance()->ResouceClear();
+        EXPECT_FALSE(game.Find("pkSightPin"));
+        PoolManager::Instance()->GetPrefab("pkHomePageManager", nullptr, PrefabType::Item,
+                                           [](HomePageManager& home) { home.Init(); });
+        game.WaitUntil([this] { return game.Find("pkHomePageScene/pkBowSapling/pkSightPin") != nullptr; });
+    }
     archer.Enter(Practice());
-    EXPECT_FALSE(game.Find("pkHomePageScene"));
     HomePageManager::Instance()->UpdateEquipments();
+    EXPECT_FALSE(game.Find("pkHomePageScene"));
     EXPECT_EQ(ShootRings({}), 10);
-    BackToLobby();
-    game.WaitUntil(holdsBow);
 }
 
 TEST_F(HomeSceneTest, TheDogIsHeardFromItsThirdShowingWhileThePageIsInFront) {

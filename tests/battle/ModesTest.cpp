@@ -142,7 +142,6 @@ TEST_F(ModesTest, ZombiesMustFallBeforeOneCrossesTheLine) {
 TEST_F(ModesTest, InTheTutorialAMissIsFreeAndTheWindWaitsForTheFirstHit) {
     Enter(1000);
     EXPECT_FALSE(game.Find("pkEffect_ready_go"));
-    archer.Model().RegisterChangeWindUI({});  // its explanation would have to be tapped away
     archer.Miss();
     archer.WaitUntilReady();
     EXPECT_EQ(archer.Model().CurWindOffset(), Vec3());
@@ -170,7 +169,6 @@ TEST_F(ModesTest, BothTutorialsHearWhenTheAimMeetsAndLeavesAFace) {
 
 TEST_F(ModesTest, TheAdventureTutorialEndsByScoreAlone) {
     Enter(Stage(ModelType::AdventrueTutorial, 1, 20));
-    archer.Model().RegisterChangeWindUI({});
     archer.PlayOut();
     EXPECT_EQ(Settled<PB_pveNormalData>().mResidueArrowCount, -1);
 }
