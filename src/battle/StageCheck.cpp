@@ -4,9 +4,11 @@
 
 #include "battle/targets/TargetBase.h"
 #include "config/stages/NewStageData.h"
+#include "config/tables/EquipmentTables.h"
 #include "config/tables/StageTables.h"
 #include "engine/core/Text.h"
 #include "frame/pool/PoolManager.h"
+#include "progress/SaveManager.h"
 
 namespace wm {
 
@@ -24,6 +26,10 @@ std::optional<std::string> MissingTemplate(const NewStageData& stage) {
         if (!PoolManager::HasPrefab(target.mPrefabName, PrefabType::Item)) return target.mPrefabName;
         const auto remains = RemainsOf(target);
         if (remains && !PoolManager::HasPrefab(remains->name, remains->type)) return remains->name;
+    }
+    for (const EquipmentType type : EquipmentTables::kTypes) {
+        const std::string& name = EquipmentTables::Get(type, Player().NowChoose(type))->prefabName;
+        if (!PoolManager::HasPrefab(name, PrefabType::Item)) return name;
     }
     return std::nullopt;
 }

@@ -4,6 +4,7 @@
 
 #include "battle/BattleConfig.h"
 #include "battle/BattleManager.h"
+#include "battle/archer/PlayerAniController.h"
 #include "battle/archer/PlayerAuthority.h"
 #include "battle/cameras/ArrowCameraLogic.h"
 #include "battle/cameras/BattleCameraRoot.h"
@@ -32,6 +33,7 @@ constexpr float kTolerance = 1, kImpatience = 1.5f;
 /// Keeps the finger near the middle of the screen, away from the panel's controls.
 constexpr float kFastestShift = 0.55f;
 constexpr int kSamplesAcross = 9;
+constexpr int kMostTouches = 5;
 
 Camera& SceneView(const ModelBase& model) {
     return model.BattleCamera().CurSceneCamera().CurCamera();
@@ -125,6 +127,13 @@ bool Archer::WaitUntilReady() {
 void Archer::Draw() {
     mFinger = ScreenSize() / 2.f;
     mGame.Press(mFinger);
+    // A hint or a closing panel may take the first touches.
+    const PlayerAniController& arm = *Model().CurAuthority()->CurArmAnimator();
+    for (int tries = 0; tries < kMostTouches && IsInPlay() && arm.CurBowState() != BowState::DrawBow; ++tries) {
+        mGame.Release();
+        mGame.Wait(0.2f);
+        mGame.Press(mFinger);
+    }
     mGame.WaitUntil([this] { return !IsInPlay() || Model().BattleCamera().CurPlayerCamera().IsTouch(); }, 5);
 }
 

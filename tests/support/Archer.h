@@ -42,6 +42,8 @@ public:
     void Draw();
     /// Steers the sight until the arrow would strike that point of the object, however it moves.
     void AimAt(const Object& object, Vec3 localPoint);
+    /// Brakes the sight for a frame.
+    void Hold() { Steer({}); }
     void Release() { mGame.Release(); }
     /// The rings of the arrow that is in the air, once it has landed.
     int WaitForHit();

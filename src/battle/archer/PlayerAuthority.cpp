@@ -94,7 +94,8 @@ void PlayerAuthority::LetGo() {
     if (!mCurModel->IsCanDraw || mArmAnimator->CurBowState() != BowState::DrawBow) return;
     mCurTutorialState = false;
     if (!mArmAnimator->IsFullDraw()) return mArmAnimator->ChangeBowAni(BowState::CancelDrawBow);
-    if (!mCurArrow || !mTargetSignal) return StopDraw();
+    // While the rig is still on its way back to the archer, there is no sight on the screen to shoot by.
+    if (!mCurArrow || !mTargetSignal || mCurModel->BattleCamera().IsMoving()) return StopDraw();
 
     mIsDraw = false;
     mArmAnimator->ChangeBowAni(BowState::Shoot);

@@ -37,6 +37,7 @@ void PlayerBase::Equip(const BattleAttributeInfo& attributes) {
 
 void PlayerBase::CreateEquips(std::string bowName, std::string aimName, std::string_view armName,
                               std::string arrowName) {
+    mLoadSum = 0;
     mBowName = std::move(bowName);
     mAimName = std::move(aimName);
     mArrowName = std::move(arrowName);
@@ -47,6 +48,7 @@ void PlayerBase::TakeArm(Object& arm) {
     mArmAnimator = arm.GetOrAdd<PlayerAniController>();
     mArrowAnchor = arm.At("Arrow_Point");
     mPrefabs.Take(mBowName, &arm.At("Bow_Point"), PrefabType::Item, [this](Object& bow) { TakeBow(bow); });
+    LoadFinish(EquipType::Arm);
 }
 
 void PlayerBase::TakeBow(Object& bow) {
@@ -56,12 +58,17 @@ void PlayerBase::TakeBow(Object& bow) {
     bow.SetLayerOfTree(GameLayerType::PlayerEquips);
     mAimAnchor = bow.At("Aims_Point");
     mPrefabs.Take(mAimName, mAimAnchor, PrefabType::Item, [this](Object& sight) { TakeSight(sight); });
+    LoadFinish(EquipType::Bow);
 }
 
 void PlayerBase::TakeSight(Object& sight) {
     sight.SetLayerOfTree(GameLayerType::PlayerEquips);
     CreateArrow();
-    EquipsLoadFinish();
+    LoadFinish(EquipType::Aim);
+}
+
+void PlayerBase::LoadFinish(EquipType) {
+    if (++mLoadSum == static_cast<int>(EquipType::End)) EquipsLoadFinish();
 }
 
 void PlayerBase::EquipsLoadFinish() {

@@ -18,6 +18,8 @@ struct BattleAttributeInfo;
 /// An archer: an arm that holds a bow with a sight, and an arrow on its string.
 class PlayerBase : public Component {
 public:
+    enum class EquipType { Arm, Bow, Aim, End };
+
     void Init(ModelBase& model, BattleRecord record);
     /// Loads the four templates one into the other.
     void CreateEquips(std::string bowName, std::string aimName, std::string_view armName, std::string arrowName);
@@ -65,6 +67,7 @@ protected:
 
 private:
     void Awake() final { PlayerAwake(); }
+    void LoadFinish(EquipType type);
     void TakeArm(Object& arm);
     void TakeBow(Object& bow);
     void TakeSight(Object& sight);
@@ -76,6 +79,7 @@ private:
     Action mEquipLoadFinish;
     Handle<Object> mArmAnchor, mArrowAnchor;
     std::string mArrowName, mBowName, mAimName;
+    int mLoadSum = 0;
     bool mIsArrowComing = false;
 };
 

@@ -74,7 +74,7 @@ int TargetScoreBase::GetCurHitRing(int shooterID, Vec3 hitPoint) {
     if (!mTarget) return 0;
     const int ring = IsRoundMatch() && shooterID != mMasterID ? 0 : GetCurHitRing(hitPoint);
     mTarget->HitTarget(ring);
-    if (mTarget->CurType() == TargetType::Hostage) return 0;
+    if (CurTargetScoreType() == TargetType::Hostage) return 0;
     if (ring > 0) ProcessFlicker(ring / mCoefficient);
     return ring;
 }
@@ -86,6 +86,10 @@ float TargetScoreBase::GetHitDistance(int shooterID, Vec3 hitPoint) const {
 
 float TargetScoreBase::GetHitDistance(int ring) const {
     return mRingWidth * static_cast<float>(ring) + GetRandom().Float(0, mRingWidth);
+}
+
+TargetType TargetScoreBase::CurTargetScoreType() const {
+    return mTarget ? mTarget->CurType() : TargetType::Non;
 }
 
 bool TargetScoreBase::CheckTargetDeath(int ring) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "config/stages/NewStageData.h"
 #include "engine/scene/Component.h"
 
 namespace wm {
@@ -36,6 +37,7 @@ public:
     float RingWidth() const { return mRingWidth; }
     int Coefficient() const { return mCoefficient; }
     TargetScoreType ScoreType() const { return mTargetScoreType; }
+    TargetType CurTargetScoreType() const;
     TargetBase* Target() const { return mTarget; }
 
     void Describe(Fields& fields) override;

@@ -1,6 +1,7 @@
 #include "battle/BattleConfig.h"
 #include "battle/BattleManager.h"
 #include "battle/home/HomePageManager.h"
+#include "battle_ui/fight/UISupplePanel.h"
 #include "frame/GameDataCenter.h"
 #include "frame/GameMain.h"
 #include "frame/panels/NewUIManager.h"
@@ -98,7 +99,12 @@ class GameFSM_WaitResurrect : public DelayedState {
         ChangeState(EGameStateType::GameOver);
     }
 
-    void TimeIsUp() override { Answer(false, 0); }
+    void TimeIsUp() override {
+        const auto offer = [](UISupplePanel& panel) {
+            panel.Init(OffersArrows() ? ShopType::Arrow : ShopType::Timer, Answer);
+        };
+        NewUIManager::Instance()->AddUI("pkUISupplyPanel", UIMatchType::Height, UiType::Top, offer);
+    }
 };
 
 class GameFSM_GameOver : public DelayedState {
