@@ -1,26 +1,39 @@
 #include "progress/Outlets.h"
 
-#include "engine/scene/World.h"
+#include "frame/audio/AudioManager.h"
+#include "frame/overlays/UICutscenesPanel.h"
+#include "platform/analytics/AnalyticsTrackManager.h"
+#include "platform/analytics/GameDotting.h"
 
 namespace wm::Outlets {
 
-void Attribute(EAttributionDottingType, std::map<std::string, std::string>) {}
-void TrackEquipment(EquipmentType, int) {}
-bool HasNetwork() {
-    return World::Current().GetHost().IsReachable();
+void Attribute(EAttributionDottingType event, std::map<std::string, std::string> values) {
+    if (const auto reporter = GameDotting::Instance()) reporter->SetAttributionDotting(event, std::move(values));
 }
-void SwitchMusic(bool) {}
-void ChangeState(EGameStateType) {}
-void SetStage(std::shared_ptr<NewStageData>) {}
+
+void TrackEquipment(EquipmentType type, int id) {
+    if (const auto tracker = AnalyticsTrackManager::Instance())
+        tracker->TrackGetEquipment(static_cast<int>(type), 1, id);
+}
+
+void SwitchMusic(bool on) {
+    if (const auto audio = AudioManager::Instance()) audio->SetAudioBG(on);
+}
 
 void Flash(Action atFullWhite) {
-    atFullWhite();
+    UICutscenesPanel::Play(UIMatchType::THeight, std::move(atFullWhite));
 }
+
 void SettleShownStageResult() {}
+
 void OpenGuide(GuideType, UIMatchType, Object&, Action) {}
+
 void OpenMatchingBackground(bool) {}
+
 void OpenRewardCenter(int) {}
+
 void OpenFreeWheel() {}
+
 void OpenRateUs(Object*) {}
 
 }  // namespace wm::Outlets

@@ -4,24 +4,20 @@
 #include <string>
 
 #include "engine/core/Event.h"
-#include "frame/EGameStateType.h"
 #include "platform/analytics/EAttributionDottingType.h"
 #include "progress/modes/PlayerGuideManager.h"
 
 namespace wm {
 
 enum class EquipmentType;
-struct NewStageData;
 
 /// Every call that the rules of progress make to panels and services, so that the rules depend on none of them.
 namespace Outlets {
 
+// A service that the scene lacks is skipped.
 void Attribute(EAttributionDottingType event, std::map<std::string, std::string> values = {});
 void TrackEquipment(EquipmentType type, int id);
-bool HasNetwork();
 void SwitchMusic(bool on);
-void ChangeState(EGameStateType state);
-void SetStage(std::shared_ptr<NewStageData> stage);
 
 /// The white flash between screens.
 void Flash(Action atFullWhite);

@@ -5,6 +5,8 @@
 #include "config/download/ServerConfigDownFileManager.h"
 #include "config/tables/ExConfig.h"
 #include "frame/Config.h"
+#include "frame/GameMain.h"
+#include "frame/overlays/pkUIWaittingPanel.h"
 #include "net/http/WWWDownload.h"
 #include "support/ProfileFixture.h"
 
@@ -87,6 +89,16 @@ TEST_F(ServerConfig, AVariantIsDrawnAppliedAndAppliedAgainAtTheNextStart) {
     Restart();
     Download();
     EXPECT_THAT(Tag(), testing::EndsWith("_6"));
+}
+
+TEST_F(ServerConfig, StartUpWaitsForTheVariantAndReleasesTheOverlay) {
+    game.Quit();
+    game.settings.Set("skip-tutorial", "true");
+    game.Start();
+    game.WaitForWorker([] { return GameMain::Instance()->CurGameStateType() != EGameStateType::Login; });
+    EXPECT_EQ(Tutorial(), kServedTutorial);
+    EXPECT_EQ(ExConfig::mData().arrowFlySpeed, kServedSpeed);
+    EXPECT_LE(pkUIWaittingPanel::Instance()->ReferenceCount(), 1) << "only the way into the lobby still holds it";
 }
 
 TEST_F(ServerConfig, AnotherVersionsTablesAreNotAppliedAndTheVariantIsDrawnAgain) {

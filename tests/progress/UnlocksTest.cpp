@@ -87,6 +87,19 @@ TEST_F(Modes, ANewMarkShowsFromTheModesLevelUntilItIsSeen) {
     EXPECT_FALSE(showsRush());
 }
 
+TEST(ModeUnlock, AModeThatHasBecomeReachableLeadsToTheModePageBehindAFlash) {
+    Driver game;
+    game.StartInLobby();
+    Player().SetPlayerLevel(ExConfig::mData().unlockRound);
+    GameDataCenter::Instance()->NowMainMode = MainMenuType::PVEArenaGame;
+
+    ASSERT_TRUE(ModelUnlockManager::CheckModelUnLock());
+    EXPECT_EQ(GameDataCenter::Instance()->LevelUnLockType, UnLockType::Round);
+    EXPECT_TRUE(ForcedPopupManager::TempClose());
+    game.WaitUntil([&] { return game.Find("pkUIImgFlashPanel"); });
+    game.WaitUntil([] { return GameDataCenter::Instance()->NowMainMode == MainMenuType::Mode; });
+}
+
 TEST_F(Modes, DailyPopupsComeBackOnceAVersusUnlockHasBeenShown) {
     ForcedPopupManager::TempClose() = true;
     ModelUnlockManager::SetClassicUnlockState(UnLockType::Round);

@@ -7,6 +7,8 @@
 #include "config/tables/ExConfig.h"
 #include "config/tables/StageTables.h"
 #include "engine/core/BuildInfo.h"
+#include "frame/overlays/pkUIWaittingPanel.h"
+#include "frame/panels/NewUIManager.h"
 #include "net/http/WWWDownload.h"
 #include "progress/SaveManager.h"
 
@@ -17,6 +19,16 @@ int DrawWeight(const std::vector<ExConfigInfo>& variants) {
     std::int64_t total = 1;
     for (const ExConfigInfo& variant : variants) total += std::max(variant.weight, 0);
     return GetRandom().Int(1, static_cast<int>(std::min<std::int64_t>(total, std::numeric_limits<int>::max())));
+}
+
+void LogResult(const HttpResult& result, std::string_view url, const std::filesystem::path& path) {
+    if (result.Succeeded()) {
+        DebugLog("<ServerManager>:{}    下载成功", url);
+        DebugLog("<ServerManager>:文件读取地址：{}", path.string());
+    } else {
+        DebugLog("<ServerManager>: Download Error:{}", result.error);
+        DebugLog("<ServerManager>:{}    下载失败", url);
+    }
 }
 
 }  // namespace
@@ -81,16 +93,14 @@ std::filesystem::path ServerConfigDownFileManager::Download(std::string_view wha
     const std::filesystem::path path = GameConstPath::PersistentDataPath() / name;
 
     DebugLog("<ServerManager>: 下载{}文件，下载地址：{}", what, url);
-    WWWDownload::Instance()->DownloadFile(url, path, WhileAlive([=](const HttpResult& result) {
-                                              if (!result.Succeeded()) {
-                                                  DebugLog("<ServerManager>: Download Error:{}", result.error);
-                                                  DebugLog("<ServerManager>:{}    下载失败", url);
-                                                  return done(false);
-                                              }
-                                              DebugLog("<ServerManager>:{}    下载成功", url);
-                                              DebugLog("<ServerManager>:文件读取地址：{}", path.string());
-                                              done(read(path));
-                                          }));
+    const Handle<pkUIWaittingPanel> overlay = NewUIManager::Instance() ? pkUIWaittingPanel::Instance() : nullptr;
+    if (overlay) overlay->Show(true);
+    const auto onResult = [=](const HttpResult& result) {
+        if (overlay) overlay->RetrunSelf();
+        LogResult(result, url, path);
+        done(result.Succeeded() && read(path));
+    };
+    WWWDownload::Instance()->DownloadFile(url, path, WhileAlive(onResult));
     return path;
 }
 

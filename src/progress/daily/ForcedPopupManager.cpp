@@ -5,6 +5,7 @@
 #include "config/tables/ExConfig.h"
 #include "config/tables/RewardTables.h"
 #include "frame/GameDataCenter.h"
+#include "net/NetworkHelper.h"
 #include "progress/Outlets.h"
 #include "progress/SaveManager.h"
 #include "progress/daily/SignInManager.h"
@@ -69,7 +70,7 @@ bool PopupFreeCoinManager::HaveFreeCoin() {
 }
 
 bool LuckWheelPopupManager::CheckPopup() {
-    return Outlets::HasNetwork() && OfferOnceToday("PopupLuckWheelPanel");
+    return NetworkHelper::checkNetwork() && OfferOnceToday("PopupLuckWheelPanel");
 }
 
 int LuckWheelPopupManager::CheckShowRedDot() {

@@ -2,6 +2,7 @@
 
 #include "config/tables/ExConfig.h"
 #include "frame/GameDataCenter.h"
+#include "frame/GameMain.h"
 #include "progress/Outlets.h"
 #include "progress/SaveManager.h"
 #include "progress/daily/ForcedPopupManager.h"
@@ -83,7 +84,7 @@ void CreatGuideToModelImgFlashPanel(Action atFullWhite) {
 
 void ForceToTheModePanel() {
     GameDataCenter::Instance()->NowMainMode = MainMenuType::Mode;
-    Outlets::ChangeState(EGameStateType::Lobby);
+    GameMain::Instance()->ChangeState(EGameStateType::Lobby);
 }
 
 }  // namespace wm::ModelUnlockManager

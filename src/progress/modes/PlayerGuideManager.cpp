@@ -3,6 +3,7 @@
 #include "config/stages/StageDataManager.h"
 #include "config/tables/StageTables.h"
 #include "frame/GameDataCenter.h"
+#include "frame/GameMain.h"
 #include "progress/Outlets.h"
 
 namespace wm::PlayerGuideManager {
@@ -16,7 +17,7 @@ struct Guidance {
 void PrepareFirstStage(NowPveNewMode mode, MainMenuType page) {
     GameDataCenter& play = *GameDataCenter::Instance();
     play.CurStageIndex = 1;
-    Outlets::SetStage(StageDataManager::LoadStageData(StageC::GetStageID(mode, 1)));
+    play.SetCurStageData(StageDataManager::LoadStageData(StageC::GetStageID(mode, 1)));
     play.NowMainMode = page;
 }
 
@@ -59,7 +60,7 @@ void AdvGuide() {
 
 void CreatImgFlashPanel(UnLockType unLockType) {
     if (unLockType == UnLockType::Classic || unLockType == UnLockType::Adventure) {
-        Outlets::Flash([] { Outlets::ChangeState(EGameStateType::BattleResourceLoading); });
+        Outlets::Flash([] { GameMain::Instance()->ChangeState(EGameStateType::BattleResourceLoading); });
     } else if (unLockType == UnLockType::Rush || unLockType == UnLockType::Round) {
         Outlets::Flash([] { ReFlashBG(true); });
     }
