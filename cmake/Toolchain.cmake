@@ -10,6 +10,8 @@ add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-r
 set(WINDMARK_SANITIZE "" CACHE STRING "Sanitizers to build with, as for -fsanitize=")
 if(WINDMARK_SANITIZE)
   add_compile_options(-fsanitize=${WINDMARK_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  # Asio uses fences, which ThreadSanitizer warns that it cannot follow.
+  add_compile_options(-Wno-tsan)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=${WINDMARK_SANITIZE})
 endif()

@@ -4,8 +4,6 @@
 
 #include <stdexcept>
 
-#include "engine/audio/AudioClip.h"
-
 namespace wm {
 
 WINDMARK_COMPONENT(AudioSource);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/anim/Tween.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/SoundOutput.h"
 #include "engine/scene/Component.h"
 

@@ -25,6 +25,7 @@
 #include "progress/SaveManager.h"
 #include "progress/shop/GameCenterLogic.h"
 #include "progress/shop/ShopGuideManager.h"
+#include "widgets/dialogs/UICommonTipPanel.h"
 
 namespace wm {
 namespace {
@@ -68,7 +69,9 @@ class GameFSM_Login : public StateBehaviour {
 
     void ReadForm() {
         FormManager::ReadFroms();
-        _isNextAction = true;
+        const Action goOn = [this] { _isNextAction = true; };
+        if (GetPrefs().SetAsideFile().empty()) return goOn();
+        UICommonTipPanel::Show(UIMatchType::THeight, "Common_Title_Tips", "PROFILE_DAMAGED", "Common_BTN_OK2", goOn);
     }
 
     /// They start in this order, and the account service needs the profile.

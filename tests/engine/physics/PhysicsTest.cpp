@@ -2,6 +2,7 @@
 
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/TriggerBox.h"
+#include "engine/render/MeshRenderer.h"
 #include "support/Driver.h"
 
 namespace wm {
@@ -86,6 +87,30 @@ TEST_F(PhysicsTest, ATriggerSwitchedOffReportsNoMoreAndStartsAfresh) {
     arrow->SetEnabled(true);
     FlyTo(0);
     EXPECT_THAT(met, ElementsAre("Balloon", "Face"));
+}
+
+TEST_F(PhysicsTest, AMeshIsMetAtItsTrianglesAndNotAtItsBounds) {
+    // A diamond of four triangles, which all meet at its centre.
+    Object& diamond = range->AddChild("Diamond");
+    diamond.Add<MeshRenderer>().SetMesh(
+        std::make_shared<Mesh>(std::vector<Vertex>{{Vec3()}, {kUp}, {kRight}, {-kUp}, {-kRight}},
+                               std::vector<std::uint32_t>{0, 1, 2, 0, 2, 3, 0, 3, 4, 0, 4, 1}));
+    diamond.Add<MeshCollider>();
+    diamond.SetLayer(26);
+    diamond.SetLocalPosition({0, 0, 40});
+    diamond.SetLocalScale(0.5f);
+
+    EXPECT_EQ(Struck({}, 0x5000000), "Diamond");
+    EXPECT_EQ(Struck({0.2f, 0.2f, 0}, 0x5000000), "Diamond");
+    EXPECT_EQ(Struck({0.3f, 0.3f, 0}, 0x5000000), "Face");
+    FlyTo(40);
+    EXPECT_THAT(met, ElementsAre("Balloon", "Diamond"));
+
+    diamond.SetLocalEuler({90, 0, 0});
+    diamond.SetLocalPosition({0, 1, 40});
+    Object& piece = game.Make(R"(<RigidBody pos="0 2 40" scale="0.2"><BoxCollider/></RigidBody>)");
+    game.Wait(2);
+    EXPECT_NEAR(piece.Position().y, 1.1f, 0.03f);
 }
 
 TEST(RigidBody, PiecesComeToRestOnCollidersAndTheGroundTheSameWayEveryTime) {
