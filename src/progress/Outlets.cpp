@@ -2,6 +2,7 @@
 
 #include "frame/audio/AudioManager.h"
 #include "frame/overlays/UICutscenesPanel.h"
+#include "frame/panels/NewUIManager.h"
 #include "platform/analytics/AnalyticsTrackManager.h"
 #include "platform/analytics/GameDotting.h"
 
@@ -34,6 +35,11 @@ void OpenRewardCenter(int) {}
 
 void OpenFreeWheel() {}
 
-void OpenRateUs(Object*) {}
+void OpenRateUs(Object* parent) {
+    constexpr std::string_view kPrompt = "pkUIRateUsPanel";
+    NewUIManager& panels = *NewUIManager::Instance();
+    parent ? panels.AddUI(kPrompt, panels.HeightTopCanvas(), parent, UIMatchType::THeight, UiType::Top)
+           : panels.AddUI(kPrompt, UIMatchType::THeight, UiType::Top);
+}
 
 }  // namespace wm::Outlets
