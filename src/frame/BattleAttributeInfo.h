@@ -18,6 +18,17 @@ struct BattleAttributeInfo {
     float CurWindResist = 1;
     /// The scene camera's sensor width at full zoom, in millimetres.
     float CurAimValue = 36;
+
+    /// An id that its table lacks is logged, and the first row serves.
+    void CalculateBattleAttribute(int bowID, int arrowID, int aimID);
+
+    /// The tuning panel's overrides, in the tables' units. They are held within playable limits.
+    void SetingAttribute(float cameraSpeed, int bowPower, int bowSpeed, int arrowWind, int aimValue);
+    void SetArrowFlySpeed(int bowPower);
+    void SetDrawBowSpeed(int bowSpeed);
+    void SetWindResisit(int arrowWind);
+    void SetAimValue(int aimValue) { CurAimValue = static_cast<float>(aimValue); }
+    void SetCameraSpeed(float cameraSpeed);
 };
 
 }  // namespace wm

@@ -1,5 +1,7 @@
 #include "progress/Outlets.h"
 
+#include "battle_ui/guide/pkUIGuidePanel.h"
+#include "battle_ui/stage/UIPVEResultPanelNew.h"
 #include "frame/audio/AudioManager.h"
 #include "frame/overlays/UICutscenesPanel.h"
 #include "frame/panels/NewUIManager.h"
@@ -25,9 +27,18 @@ void Flash(Action atFullWhite) {
     UICutscenesPanel::Play(UIMatchType::THeight, std::move(atFullWhite));
 }
 
-void SettleShownStageResult() {}
+void SettleShownStageResult() {
+    const auto result = UIPVEResultPanelNew::Instance();
+    if (result && result->IsShow) result->SavePassInfo();
+}
 
-void OpenGuide(GuideType, UIMatchType, Object&, Action) {}
+void OpenGuide(GuideType guideType, UIMatchType matchType, Object& target, Action onClick) {
+    const auto point = [=, target = Handle(&target)](pkUIGuidePanel& guide) {
+        if (!target) return guide.ReTurnSelf();
+        guide.Init(guideType, NewUIManager::Instance()->CanvasOf(matchType), *target, onClick);
+    };
+    NewUIManager::Instance()->AddUI("pkUIGuidePanel", matchType, UiType::Top, point);
+}
 
 void OpenMatchingBackground(bool) {}
 

@@ -1,0 +1,32 @@
+#include "battle_ui/spare/UIRankPanel.h"
+
+#include "engine/scene/Fields.h"
+#include "engine/ui/Widgets.h"
+#include "engine/ui/controls/TextInput.h"
+#include "frame/pool/PoolManager.h"
+#include "progress/SaveManager.h"
+
+namespace wm {
+
+WINDMARK_COMPONENT(UIRankPanel);
+
+void UIRankPanel::Describe(Fields& fields) {
+    fields.Ref("PlayerName", PlayerName).Ref("NextRankText", NextRankText);
+    fields.Action("ChangeName", [this] { ChangeName(PlayerName->Text()); }).Action("CloseSelf", [this] {
+        CloseSelf();
+    });
+}
+
+void UIRankPanel::ChangeName(std::string_view name) {
+    Profile().SaveChangeName(name);
+}
+
+void UIRankPanel::ReflashRank() {
+    NextRankText->SetText("");
+}
+
+void UIRankPanel::CloseSelf() {
+    PoolManager::Instance()->RetrunPrefab(&GetObject());
+}
+
+}  // namespace wm

@@ -1,0 +1,60 @@
+#include "battle/targets/TargetScoreBase.h"
+#include "battle_ui/PanelFixture.h"
+#include "config/tables/ConstConfig.h"
+
+namespace wm {
+namespace {
+
+class TutorialPanels : public PanelFixture {
+protected:
+    void Hit() { ASSERT_GT(archer.Shoot(*archer.BestFace()), 0); }
+
+    void ExpectPaidAndPassed(int moneyBefore) {
+        game.WaitUntil([&] { return game.IsShown("FinishBanner"); });
+        ExpectLobbyWithNothingHeld();
+        EXPECT_EQ(Player().PlayerMoney, moneyBefore + CoinC::mCoins()[StageC::GetStageID({}, 0)].gold);
+        EXPECT_TRUE(Profile().IsPassTutorialPVE);
+        EXPECT_EQ(Profile().GetPlayerPlayStateCount(), 1);
+    }
+};
+
+TEST_F(TutorialPanels, TheClassicOneTeachesAimingWindAndCancelling) {
+    const int money = Player().PlayerMoney;
+    archer.Enter(ConstConfig::mData().pveTutorialClassicID);
+    archer.Miss();
+    game.Wait(2.5f);
+    EXPECT_TRUE(game.IsShown("Welcome"));
+
+    Hit();
+    EXPECT_FALSE(game.IsShown("Welcome"));
+    Tap("InfoPanel");
+    EXPECT_TRUE(game.TextOf("pkWaittingImgWind/Force").starts_with("Wind "));
+    Hit();
+
+    archer.WaitUntilReady();
+    EXPECT_FALSE(game.Find("pkWaittingImgWind"));
+    archer.Draw();
+    archer.AimAt(archer.BestFace()->GetObject(), {});
+    EXPECT_TRUE(game.IsShown("Tips"));
+    game.MoveTo(game.CenterOf("BtnCancel"));
+    game.Release();
+    EXPECT_FALSE(game.IsShown("Tips"));
+
+    Hit();
+    ExpectPaidAndPassed(money);
+}
+
+TEST_F(TutorialPanels, TheAdventureOneShowsItsScoreOnceTheWindIsExplained) {
+    const int money = Player().PlayerMoney;
+    archer.Enter(ConstConfig::mData().pveTutorialAdventrueID);
+    Hit();
+    EXPECT_FALSE(game.IsShown("Text_Score"));
+    Tap("InfoPanel");
+    EXPECT_EQ(game.TextOf("Text_Score"), fmt::format("{}/{}", archer.Total(), Stage().NeedScore3));
+    archer.PlayOut();
+    ExpectPaidAndPassed(money);
+    EXPECT_EQ(Player().PlayerPrefer, PlayerPreferType::AdvPrefer);
+}
+
+}  // namespace
+}  // namespace wm
