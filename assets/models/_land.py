@@ -3,8 +3,8 @@
 import math
 import random
 
-from modelling import (Material, Node, Placement, Vec, fractal, gradient, grid, icosphere, loft, mix, noise, polar,
-                       shade, steps)
+from modelling import (Material, Node, Placement, Vec, fractal, gradient, grid, icosphere, join, loft, mix, noise,
+                       polar, shade, steps)
 
 
 def widening(first, last, step, growth):
@@ -93,3 +93,21 @@ def rock(seed, color="#A9AEB8", cap=None, detail=1):
         return shade(color, 0.85 + 0.4 * center.y)
 
     return stone.keep(lambda center, _: center.y > -0.05).paint_faces(paint).speckle(0.05, seed)
+
+
+def water(xs, zs, level, color, glitter=(0, 0)):
+    """A level sheet that color(p) paints; `glitter` is the sun's bearing as x over z, and the strength of its path."""
+    sheet = grid(xs, zs, lambda x, z: level).paint(color).map_uv(lambda p: (p.x, p.z)).surface(glow=1)
+    return Node("Water", sheet, material=Material("NO_SHADOWS", shader="Water", _Glitter=glitter), shadow=False)
+
+
+def crag(seed, profile, colors, cap, sides=11):
+    """A tower of rock from (radius, y) points, whose layers take `colors` in turn and whose ledges are `cap`."""
+
+    def point(side, level, radius, y):
+        bulge = 1 + 0.26 * noise(side, seed=seed) + 0.07 * noise(side, level, seed=seed + 1)
+        return polar(360 / sides * (side + 0.3 * noise(side, seed=seed + 2)), radius * bulge, y)
+
+    rings = [[point(side, level, *each) for side in range(sides)] for level, each in enumerate(profile)]
+    layers = join(loft(pair).paint(colors[level % len(colors)]) for level, pair in enumerate(zip(rings, rings[1:])))
+    return layers.flat().paint_faces(lambda _, normal: cap if normal.y > 0.85 else None).speckle(0.045, seed)

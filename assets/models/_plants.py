@@ -1,5 +1,6 @@
 """Trees, bushes, grass and flowers, all of which sway in the wind."""
 
+import math
 import random
 
 from modelling import (UP, Vec, circle, clamp, cone, gradient, icosphere, join, lathe, loft, mix, polar, polygon, shade,
@@ -101,3 +102,22 @@ def patch(make, count, radius, seed=0):
     """Several of make(rng) in one mesh, since one instance of many costs less than many instances of one."""
     rng = random.Random(seed)
     return join(make(rng).move(*polar(rng.uniform(0, 360), radius * rng.random()**0.5)) for _ in range(count))
+
+
+def pumpkin(radius=0.3, color="#FF8A1F", ribs=8, rings=6):
+    """It rests on the origin."""
+
+    def ribbed(p):
+        bulge = 1 + 0.05 * math.cos(math.atan2(p.x, p.z) * ribs)
+        dimple = 0.2 * max(0.0, 1 - math.hypot(p.x, p.z) * 2)
+        return p.x * bulge, p.y * (0.84 - dimple), p.z * bulge
+
+    body = sphere(1, ribs * 2, rings).paint(lambda p: shade(color, 0.92 + 0.1 * math.cos(math.atan2(p.x, p.z) * ribs)))
+    stalk = sweep([(0, 0.6, 0), (0.02, 0.92, 0), (0.16, 1.1, 0)], 5, [0.17, 0.1, 0.09]).paint("#4E7F32")
+    return (body.warp(ribbed) + stalk).move(y=0.76).scale(radius)
+
+
+def toadstool(cap="#E5392F", height=0.16):
+    dome = lathe([(0, 0.6), (0.6, 0.6), (0.52, 0.85), (0.28, 1.03), (0, 1.08)], 7).paint(cap)
+    spots = join(sphere(0.085, 4).move(*polar(i * 137, 0.5 - 0.06 * i, 0.86 + 0.042 * i)) for i in range(5))
+    return (dome + (spots + lathe([(0.2, 0), (0.13, 0.62)], 5)).paint("#FFF6E0")).scale(height)

@@ -2,8 +2,8 @@
 
 import math
 
-from modelling import (Material, Node, Vec, box, clamp, cylinder, extrude, join, lathe, lerp, loft, polygon,
-                       shade, sphere, steps, sweep)
+from modelling import (Material, Node, Placement, Vec, box, clamp, cylinder, extrude, join, lathe, lerp, loft, polygon,
+                       rgb, shade, sphere, steps, sweep)
 
 WOOD, DARK_WOOD, CANVAS, STRAW, GOLD = "#B98552", "#7A5236", "#FFF6E0", "#E9C25C", "#FFC531"
 CLOTH = Material("TWO_SIDED", _Flutter=(0, 0.04, 0.2), _Wave=(5.5, 4.5))
@@ -96,3 +96,72 @@ def windmill(name, at, bearing=0.0, scale=1.0, roof="#D9533F"):
     body = (tower + base + gallery + cap).rotate(y=22.5) + openings
     return Node(name, body, at=at, rotation=(0, bearing, 0), scale=scale, shadow=False, children=[
         Node("Sails", sail.around(4, "z") + hub, at=(0, 8.7, -2.9), rotation=(0, 0, 30), shadow=False)])
+
+
+def beam(start, end, thickness=0.1):
+    """A square timber between two points."""
+    return sweep([start, end], 4, thickness * 0.7).flat()
+
+
+def lit_window(width=0.7, height=0.9, light="#FFD66B", frame=DARK_WOOD):
+    pane = polygon([(-width / 2, -height / 2), (width / 2, -height / 2), (width / 2, height / 2),
+                    (-width / 2, height / 2)])
+    bars = pane.scale(0.1, 1, 1) + pane.scale(1, 0.08, 1)
+    surround = pane.scale(1 + 0.24 / width, 1 + 0.24 / height, 1)
+    return (surround.move(z=-0.03) + bars.move(z=-0.09)).paint(frame) + pane.move(z=-0.06).paint(light).surface(glow=1)
+
+
+def arch(width, height, segments=6):
+    """The outline of a round-headed door or stone that stands on y = 0."""
+    radius = width / 2
+    head = [(radius * math.cos(a), height - radius + radius * math.sin(a)) for a in steps(0, math.pi, segments)]
+    return [(-radius, 0), (radius, 0), *head]
+
+
+def house(width, height, depth, walls, roof, pitch=0.9, eaves=0.4, roofing=0.3):
+    """Walls under a pitched roof, with the gable towards -z on the plane z = 0."""
+    half, ridge = width / 2, height + width / 2 * pitch
+    body = extrude([(-half, -2), (half, -2), (half, height), (0, ridge), (-half, height)], depth)
+    edge, low = half + eaves, height - eaves * pitch
+    cover = extrude([(-edge, low), (0, ridge), (edge, low), (edge, low + roofing), (0, ridge + roofing * 1.2),
+                     (-edge, low + roofing)], depth + eaves * 2)
+    return (body.paint_along("y", shade(walls, 0.85), walls) + cover.paint(roof)).move(z=depth / 2)
+
+
+def turret(radius, height, walls, roof, sides=8):
+    shaft = lathe([(radius * 1.1, -4), (radius, height * 0.85), (radius * 1.22, height * 0.9), (radius * 1.22, height)],
+                  sides)
+    hat = lathe([(radius * 1.5, height), (radius * 0.6, height + radius * 1.5), (0, height + radius * 3.4)], sides)
+    return shaft.flat().paint(walls).speckle(0.04) + hat.flat().paint(roof)
+
+
+def barrel(color=WOOD, hoops="#4A5468", sides=12):
+    """0.9 m tall."""
+    staves = lathe([(0.29, 0), (0.355, 0.25), (0.37, 0.45), (0.355, 0.65), (0.29, 0.9)], sides)
+    lid = lathe([(0.29, 0.9), (0.26, 0.9), (0.26, 0.88), (0, 0.88)], sides).paint(shade(color, 1.12))
+    hoop = lathe([(0.335, 0.14), (0.358, 0.22)], sides)
+    return (staves.paint_in_turn(color, shade(color, 0.86), shade(color, 1.07)) + lid
+            + (hoop + hoop.scale(1, -1, 1).move(y=0.9)).paint(hoops))
+
+
+def crate(size=0.8, color="#D2A062"):
+    rim = box(1.0, 0.13, 0.05).move(0, 0.435, -0.48).around(4, "z") + box(1.15, 0.12, 0.03).rotate(z=45).move(z=-0.48)
+    boards = join(box(0.94, 0.235, 0.94).move(y=y).paint(shade(color, 0.76 + 0.07 * (i % 2)))
+                  for i, y in enumerate(steps(-0.37, 0.37, 3)))
+    return (boards + rim.around(4).paint(color).speckle(0.04)).move(y=0.5).scale(size)
+
+
+def lamp_post(height=3.0, light="#FFD66B", iron="#2B3048"):
+    post = lathe([(0.14, 0), (0.11, 0.5), (0.05, 0.6), (0.04, height), (0.15, height + 0.06)], 6)
+    cap = lathe([(0, height + 0.5), (0.32, height + 0.5), (0.06, height + 0.74), (0, height + 0.92)], 6)
+    glass = lathe([(0.14, height + 0.06), (0.23, height + 0.5)], 6).paint_along("y", light, "#FFF8DC")
+    return (post + cap).flat().paint(iron) + glass.surface(glow=1)
+
+
+def halos(name, places, color):
+    """A soft light round each (x, y, z, radius), turned towards the archer."""
+    rings = [[Vec(r * math.cos(a), r * math.sin(a), 0) for a in steps(0, 2 * math.pi, 12)] for r in (1, 0.55, 0.25, 0)]
+    light = loft(rings, closed=False).paint(lambda p: rgb(color)._replace(a=0.6 * (1 - min(p.length(), 1))**2))
+    spots = [Placement(at, (0, math.degrees(math.atan2(at[0], at[2])), 0), radius) for *at, radius in places]
+    return Node(name, light.surface(glow=1), instances=spots, shadow=False,
+                material=Material("ADDITIVE", "TWO_SIDED", "NO_SHADOWS", "NO_HAZE"))

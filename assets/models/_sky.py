@@ -7,9 +7,10 @@ from modelling import (Material, Node, Placement, Vec, clamp, cylinder, gradient
                        spline, sweep)
 
 SELF_LIT = Material("NO_SHADOWS", "NO_HAZE")
+CLOUD_COLORS = ("#B4D2F7", "#E6F1FF", "#FFFFFF", "#FFFFFF")
 
 
-def cloud(seed, colors=("#B4D2F7", "#E6F1FF", "#FFFFFF", "#FFFFFF")):
+def cloud(seed, colors=CLOUD_COLORS):
     """A heap of puffs about 2 wide on a flat base, seen from -z and below. Its shading is painted on."""
     rng = random.Random(seed)
     light = Vec(-0.45, 0.85, -0.25).unit()
@@ -64,3 +65,10 @@ def balloon(colors=("#F0483C", "#FFF6E0", "#FFC531", "#FFF6E0")):
     gores = lathe(profile, 16).paint_in_turn(*colors)
     ropes = sweep([(0.55, 0.9, 0), (0.9, 2.7, 0)], 3, 0.05, caps=False).around(4)
     return gores.smooth().surface(glow=0.3) + (cylinder(0.6, 1, 6, top=0.75) + ropes).paint("#8A5A34")
+
+
+def cloud_cover(framed, colors=None, seed=3, gap=16):
+    """The clouds that the archer sees ahead, and others round the rest of the sky to drift in after them."""
+    rng = random.Random(seed)
+    places = framed + [(b + rng.uniform(-4, 4), rng.uniform(12, 27), rng.uniform(8, 16)) for b in range(28, 335, gap)]
+    return clouds(places, [cloud(kind, colors or CLOUD_COLORS) for kind in (1, 2, 3)])

@@ -6,6 +6,7 @@
 #include "battle/BattleTargetManager.h"
 #include "battle/PlayerBrithManager.h"
 #include "battle/StageCheck.h"
+#include "battle/TuningPanel.h"
 #include "battle/modes/ModelBase.h"
 #include "engine/core/Log.h"
 #include "frame/GameDataCenter.h"
@@ -35,6 +36,7 @@ constexpr ModeTemplates kModes[] = {
     {ModelType::PveZombie, "pkModelPveZombie"},
     {ModelType::TutorialStage, "pkModelTutorialStage"},
     {ModelType::AdventrueTutorial, "pkModelAdventrueTutorial"},
+    {ModelType::Test, "pkModelLocalTest"},
 };
 
 }  // namespace
@@ -67,7 +69,9 @@ void BattleManager::Init() {
     if (!stage) return Abandon("it has no file");
     const ModelType type = GameDataCenter::Instance()->CurModelType();
     const auto mode = std::ranges::find(kModes, type, &ModeTemplates::type);
-    if (mode == std::end(kModes) || !PoolManager::HasPrefab(mode->model, PrefabType::Logic)) {
+    // The test mode has no end, so it exists only beside the tuning panel.
+    const bool isStrayTest = type == ModelType::Test && !TuningPanel::InTestMode();
+    if (mode == std::end(kModes) || isStrayTest || !PoolManager::HasPrefab(mode->model, PrefabType::Logic)) {
         return Abandon(fmt::format("没有该模式：{}", static_cast<int>(type)));
     }
     stage->ReadTargetData();

@@ -16,6 +16,11 @@ struct IEquipmentBaseInfo;
 struct MsgAccountInfo;
 struct PvpFieldData;
 
+/// What the cheat panel can change about a battle.
+struct BattleCheats {
+    bool endlessArrows = false, doubleScore = false, noWind = false, noInertia = false;
+};
+
 /// The play state that the lobby, the battle and the panels share. None of it is saved.
 class GameDataCenter : public Singleton<GameDataCenter> {
 public:
@@ -64,6 +69,7 @@ public:
     // The cheat panel's switches.
     bool IsUseLocalTime = false;
     bool IsGMWheelPlay = false;
+    BattleCheats Cheats;
 
 private:
     const PvpFieldData* mCurPvpFieldData = nullptr;

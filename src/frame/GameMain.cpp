@@ -3,8 +3,10 @@
 #include "config/language/StrUtil.h"
 #include "engine/text/Fonts.h"
 #include "engine/ui/Interface.h"
+#include "frame/Config.h"
 #include "frame/pool/PoolManager.h"
 #include "frame/states/GameStates.h"
+#include "tools/console/DebugerGUI.h"
 
 namespace wm {
 
@@ -39,7 +41,9 @@ void GameMain::Awake() {
     if (mRunsStartUp) mStates.Request(EGameStateType::Login);
 }
 
-void GameMain::Start() {}
+void GameMain::Start() {
+    if (Config::Instance()->mDebugerGUI) GetObject().Add<DebugerGUI>();
+}
 
 void GameMain::Update() {
     mStates.Step();

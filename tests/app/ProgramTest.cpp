@@ -33,7 +33,7 @@ TEST(Program, HelpListsEverySettingAndTheScenes) {
     EXPECT_EQ(help.status, 0);
     const Driver game;
     for (const Settings::Entry& entry : game.settings.All()) EXPECT_THAT(help.output, HasSubstr("--" + entry.name));
-    EXPECT_THAT(help.output, HasSubstr("game, kit"));
+    EXPECT_THAT(help.output, HasSubstr("game, kit, socket-test, stage-editor, track-editor, tuning"));
     EXPECT_THAT(RunProgram("--version").output, testing::StartsWith("Windmark 1."));
 }
 

@@ -7,26 +7,22 @@ import _land as land
 import _plants as plants
 import _props as props
 import _sky as sky
-from modelling import Material, Node, Placement, fractal, gradient, join, mix, noise, polar, save, smoothstep
+from _site import (DISTANT, FIELD_END, FIELD_HALF_WIDTH, Site, along_fence, behind_fence, fence_line, hill,
+                   keeps_views_open, off_path, wildness)
+from modelling import Node, fractal, gradient, join, mix, noise, polar, save, smoothstep
 
-FIELD_HALF_WIDTH, FIELD_END = 11.25, 40
 MILL, FARM = (19, 128), (-17, 112)
 RED, BLUE, GOLD, GREEN = "#F0483C", "#2F9BF0", "#FFC531", "#8BE04E"
 
-BLADES = Material("TWO_SIDED")
-DISTANT = Material("NO_SHADOWS")
-
-
-def hill(x, z, center, radius):
-    return math.exp(-(math.dist((x, z), center) / radius)**2)
-
 
 def height(x, z):
-    outside = max(abs(x) - FIELD_HALF_WIDTH - 2, z - FIELD_END - 6, -z - 12)
     rolling = 1.6 + 2.2 * fractal(x / 38, z / 38, seed=4, octaves=2)
     hills = 7 * hill(x, z, (24, 134), 30) + 4.5 * hill(x, z, (-26, 120), 27)
     ridge = smoothstep(140, 290, math.hypot(x, z)) * (19 + 11 * noise(x / 55, z / 130, seed=9))
-    return smoothstep(0, 42, outside) * (rolling + hills) + ridge
+    return wildness(x, z) * (rolling + hills) + ridge
+
+
+site = Site(height)
 
 
 def ground_color(p):
@@ -37,57 +33,29 @@ def ground_color(p):
     return mix(mix(near, far, smoothstep(36, 60, distance)), "#3C9058", smoothstep(150, 230, distance))
 
 
-def outside_field(x, z, margin=1.5):
-    return abs(x) > FIELD_HALF_WIDTH + margin or z > FIELD_END + margin
-
-
-def keeps_views_open(x, z):
-    """Leaves the ground behind the targets clear, and the sight lines to the mill and the farm."""
-    return outside_field(x, z, 2.5) and abs(x) > 3.4 + 0.19 * z
-
-
 def in_woods(x, z):
     clear = min(math.dist((x, z), MILL), math.dist((x, z), FARM)) > 11
     before_houses = z < 128 and (abs(x / z - MILL[0] / MILL[1]) < 0.06 or abs(x / z - FARM[0] / FARM[1]) < 0.06)
     return clear and not before_houses and noise(x / 20, z / 30, seed=3) + abs(x) / 45 + (z - 135) / 90 > 0.1
 
 
-def grove(name, mesh, count, where, size, spacing, seed, near=True):
-    instances = land.scatter(count, where, height, size, ("#FFFFFF", "#FFF6C8", "#CFE6DA"), spacing, seed)
-    return Node(name, mesh, instances=instances, material=None if near else DISTANT, shadow=near)
-
-
-def standing(spots):
-    """Placements on the ground for (x, z, bearing, scale)."""
-    return [Placement((x, height(x, z), z), (0, bearing, 0), scale) for x, z, bearing, scale in spots]
-
-
 def trees():
     beside = land.in_view(22, 72, keeps_views_open, spread=62)
     blossom = plants.broadleaf(5, ("#D9679B", "#F79BC0", "#FFD9E6"))
     return Node("Trees", children=[
-        Node("Oaks", plants.broadleaf(1), instances=standing(
+        Node("Oaks", plants.broadleaf(1), instances=site.standing(
             [(-13.6, 44, 0, 1.3), (16.5, 52, 100, 1.35), (-15, 25, 200, 1.25), (15.5, 30, 40, 1.2), (-15, 9, 80, 1.5),
              (-22, 37, 300, 1.4), (24, 40, 160, 1.3), (-4.5, 86, 30, 1.0)])),
-        Node("Cherries", blossom, instances=standing([(13.6, 44, 20, 0.85), (-19, 46, 130, 0.95), (5.5, 92, 70, 0.9)])),
-        grove("Firs", plants.conifer(2), 56, beside, (0.95, 1.6), 3.6, 11),
-        grove("HillFirs", plants.conifer(3, tiers=3, points=3), 330, land.in_view(74, 270, in_woods), (0.85, 1.45), 3.4,
-              12, near=False),
-        grove("HillOaks", plants.broadleaf(4, detail=0), 70, land.in_view(70, 170, in_woods), (0.75, 1.15), 5, 13,
-              near=False),
+        Node("Cherries", blossom, instances=site.standing([(13.6, 44, 20, 0.85), (-19, 46, 130, 0.95), (5.5, 92, 70, 0.9)])),
+        site.grove("Firs", plants.conifer(2), 56, beside, (0.95, 1.6), 3.6, 11),
+        site.grove("HillFirs", plants.conifer(3, tiers=3, points=3), 330, land.in_view(74, 270, in_woods), (0.85, 1.45),
+                   3.4, 12, near=False),
+        site.grove("HillOaks", plants.broadleaf(4, detail=0), 70, land.in_view(70, 170, in_woods), (0.75, 1.15),
+                   5, 13, near=False),
     ])
 
 
-def facing_archer(placements):
-    return [p._replace(rotation=(0, math.degrees(math.atan2(p.at[0], p.at[2] + 4)) + p.rotation[1] / 6 - 30, 0))
-            for p in placements]
-
-
 def undergrowth():
-    def low(name, mesh, count, where, size, seed):
-        instances = facing_archer(land.scatter(count, where, height, size, ("#FFFFFF", "#F0F6D8"), 0.3, seed))
-        return Node(name, mesh, instances=instances, material=BLADES, shadow=False)
-
     def grass(rng):
         return plants.tuft(rng, ("#42943A", "#72BC44", "#C4E46C"), rng.uniform(0.055, 0.11), 5)
 
@@ -98,37 +66,26 @@ def undergrowth():
         leaves = plants.tuft(rng, ("#3F9238", "#7FCB42"), 0.36, 3)
         return plants.spire(rng, rng.choice(("#8F6BF0", "#F074B4", "#FFD84D", "#8F6BF0"))) + leaves
 
-    def off_path(x, z):
-        return abs(x) > 0.3 + 0.11 * z
-
-    def along_fence(x, z):
-        return outside_field(x, z, -1.6) and not outside_field(x, z, 1.5) and abs(x) > 3
-
-    def behind_fence(x, z):
-        return outside_field(x, z, 0.8) and not outside_field(x, z, 3.5)
-
     return Node("Undergrowth", children=[
-        low("Grass", plants.patch(grass, 7, 0.6, 1), 260, land.in_view(2.2, 26, spread=42, bias=2.0), (0.85, 1.35), 1),
-        low("Daisies", plants.patch(blooms("#FFFFFF"), 4, 0.26, 2), 58, land.in_view(2.8, 19, off_path, 38, 1.9),
-            (0.9, 1.3), 2),
-        low("Poppies", plants.patch(blooms("#FFD84D", "#FF7D6B", "#FFD84D"), 3, 0.24, 3), 50,
-            land.in_view(3.2, 19, off_path, 38, 1.8), (0.9, 1.3), 3),
-        low("Lupins", plants.patch(lupins, 6, 0.6, 4), 60, land.in_view(14, 44, along_fence), (0.9, 1.4), 4),
-        grove("Bushes", plants.bush(1), 26, land.in_view(15, 46, behind_fence), (0.9, 1.6), 2.2, 5),
-        grove("Roses", plants.bush(2, blossom="#FFE3EE"), 9, land.in_view(15, 46, behind_fence), (0.9, 1.3), 4, 6),
-        Node("Boulders", land.rock(1, cap="#79BE4A"), instances=standing(
+        site.low("Grass", plants.patch(grass, 7, 0.6, 1), 260, land.in_view(2.2, 26, spread=42, bias=2.0),
+                 (0.85, 1.35), 1),
+        site.low("Daisies", plants.patch(blooms("#FFFFFF"), 4, 0.26, 2), 58, land.in_view(2.8, 19, off_path, 38, 1.9),
+                 (0.9, 1.3), 2),
+        site.low("Poppies", plants.patch(blooms("#FFD84D", "#FF7D6B", "#FFD84D"), 3, 0.24, 3), 50,
+                 land.in_view(3.2, 19, off_path, 38, 1.8), (0.9, 1.3), 3),
+        site.low("Lupins", plants.patch(lupins, 6, 0.6, 4), 60, land.in_view(14, 44, along_fence), (0.9, 1.4), 4),
+        site.grove("Bushes", plants.bush(1), 26, land.in_view(15, 46, behind_fence), (0.9, 1.6), 2.2, 5),
+        site.grove("Roses", plants.bush(2, blossom="#FFE3EE"), 9, land.in_view(15, 46, behind_fence), (0.9, 1.3), 4, 6),
+        Node("Boulders", land.rock(1, cap="#79BE4A"), instances=site.standing(
             [(-9.8, 33.5, 20, 1.2), (-9.1, 33, 140, 0.6), (10, 35, 250, 1.0), (-10.2, 17, 70, 1.1),
              (10.1, 21, 0, 1.3)])),
-        Node("Stones", land.rock(2, "#C4C3C0"), instances=standing(
+        Node("Stones", land.rock(2, "#C4C3C0"), instances=site.standing(
             [(-1.75, 6.6, 20, 0.3), (-1.52, 6.45, 100, 0.14), (2.75, 10.2, 200, 0.36), (2.45, 10, 50, 0.16),
              (-3.9, 12.4, 300, 0.3), (4.4, 7.2, 10, 0.4), (-4.2, 5.5, 150, 0.35)])),
     ])
 
 
 def fairground():
-    back = [(x * 2.5 - FIELD_HALF_WIDTH, FIELD_END, 0, 1) for x in range(9)]
-    right = [(FIELD_HALF_WIDTH, FIELD_END - z * 2.5, 90, 1) for z in range(16)]
-    left = [(-FIELD_HALF_WIDTH, z * 2.5, -90, 1) for z in range(16)]
     masts = [(-FIELD_HALF_WIDTH, 28), (-FIELD_HALF_WIDTH, 39.6), (-4.4, 39.6), (4.4, 39.6), (FIELD_HALF_WIDTH, 39.6),
              (FIELD_HALF_WIDTH, 28)]
     tents = [(-8.3, 45, RED), (8.6, 46.5, BLUE)]
@@ -138,11 +95,11 @@ def fairground():
     flags = [props.streamer((GOLD, BLUE, RED)[i % 3]).move(x + 0.04, 4.75, z) for i, (x, z) in enumerate(masts)]
     flags += [props.streamer(GOLD, 0.9, 0.4).move(x, 4.75, z) for x, z, _ in tents]
     return Node("Fairground", children=[
-        Node("Fence", props.fence(), instances=standing(back + right + left)),
-        Node("Masts", props.pole(4.8), instances=standing((x, z, 0, 1) for x, z in masts)),
+        Node("Fence", props.fence(), instances=site.standing(fence_line())),
+        Node("Masts", props.pole(4.8), instances=site.standing((x, z, 0, 1) for x, z in masts)),
         Node("Flags", join(cords + flags), material=props.CLOTH, shadow=False),
         Node("Tents", join(props.pavilion(color).rotate(y=x * 3).move(x, 0, z) for x, z, color in tents)),
-        Node("Bales", props.bale(), instances=standing(
+        Node("Bales", props.bale(), instances=site.standing(
             [(6.6, 38.2, 25, 1), (7.9, 38.5, -15, 1), (-6.2, 38.4, -50, 1)])),
     ])
 
@@ -154,7 +111,7 @@ def far_country():
                       for b in range(24, 340, 11)]
     foothills = [(b + rng.uniform(-3, 3), rng.uniform(430, 480), rng.uniform(48, 66)) for b in range(-82, 83, 9)]
     wooded = land.mountain(9, "#3E8A68", "#58A078", snow_line=2).scale(1.6, 1, 1.6)
-    houses = standing([(*FARM, -25, 1), (FARM[0] - 7.5, FARM[1] + 5, 50, 0.85)])
+    houses = site.standing([(*FARM, -25, 1), (FARM[0] - 7.5, FARM[1] + 5, 50, 0.85)])
     return Node("FarCountry", children=[
         *land.mountain_range("Peaks", peaks, [land.mountain(seed) for seed in (1, 2, 3)]),
         *land.mountain_range("Foothills", foothills, [wooded]),
@@ -164,11 +121,9 @@ def far_country():
 
 
 def air():
-    rng = random.Random(3)
     places = [(9.5, 20.5, 15), (-10.5, 16, 10), (1, 25.5, 7), (15, 15, 8), (-20, 23, 12)]
-    places += [(b + rng.uniform(-4, 4), rng.uniform(12, 27), rng.uniform(8, 16)) for b in range(28, 335, 13)]
     return [
-        sky.clouds(places, [sky.cloud(seed) for seed in (1, 2, 3)]),
+        sky.cloud_cover(places, gap=13),
         sky.flock("Birds", (-4, 32, 96), 16),
         Node("BalloonPath", at=(0, 0, 300), children=[
             Node("Balloon", sky.balloon(), at=polar(-100, 32, 68), scale=1.15, material=DISTANT, shadow=False)]),

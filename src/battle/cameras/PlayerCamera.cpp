@@ -5,6 +5,7 @@
 #include "battle/cameras/SceneCamera.h"
 #include "engine/anim/Tween.h"
 #include "engine/render/Camera.h"
+#include "frame/GameDataCenter.h"
 
 namespace wm {
 
@@ -38,6 +39,7 @@ void PlayerCamera::ChangeState(CameraState state) {
 void PlayerCamera::Update() {
     if (!mIsTouch) return;
     const BattleConfig& config = *BattleConfig::Instance();
+    if (GameDataCenter::Instance()->Cheats.noInertia && !TouchTools::TouchIng()) mMoveValue = {};
     mMoveValue =
         glm::clamp(mMoveValue - TouchTools::Position(), -config.mCameraMoveSpeedMax, config.mCameraMoveSpeedMax);
     const Vec2 shift = mCamera->lensShift + mMoveValue * DeltaTime();

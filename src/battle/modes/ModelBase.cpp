@@ -185,6 +185,7 @@ void ModelBase::ChangeWind(int windLevel) {
 }
 
 Vec3 ModelBase::CurWindOffset() const {
+    if (GameDataCenter::Instance()->Cheats.noWind) return {};
     return mWindManager.CurWindOffset() * GameDataCenter::Instance()->mPlayerBattleAttributeInfo.CurWindResist;
 }
 

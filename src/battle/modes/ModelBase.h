@@ -95,6 +95,7 @@ protected:
     void ReadyArchers();
     /// Keeps the back wall behind targets that move.
     void RestBattleWall();
+    void SetTestWind(float force) { mWindManager.TestResetWindOffeset(force); }
 
     template <class Callback, class... Args>
     static void Notify(const Callback& callback, const Args&... args) {

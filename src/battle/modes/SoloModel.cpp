@@ -4,6 +4,7 @@
 #include "battle/cameras/ArrowCameraLogic.h"
 #include "battle/cameras/BattleCameraRoot.h"
 #include "battle/shot/HitTargetInfo.h"
+#include "frame/GameDataCenter.h"
 #include "frame/panels/NewUIManager.h"
 
 namespace wm {
@@ -73,6 +74,7 @@ std::shared_ptr<PB_pveData> ArrowLimitModel::Prepare(const NewStageData& stage) 
 }
 
 void ArrowLimitModel::SpendArrow() {
+    if (GameDataCenter::Instance()->Cheats.endlessArrows) return;
     mData->mResidueArrowCount = --mArrowLimit;
 }
 

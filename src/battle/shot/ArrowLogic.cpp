@@ -1,10 +1,12 @@
 #include "battle/shot/ArrowLogic.h"
 
+#include "battle/BattleRecords.h"
 #include "battle/targets/TargetBase.h"
 #include "battle/targets/TargetScoreBase.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/physics/TriggerBox.h"
+#include "frame/GameDataCenter.h"
 #include "frame/GameLayerType.h"
 #include "frame/pool/PoolManager.h"
 
@@ -124,7 +126,8 @@ void ArrowLogic::Land(Object* touched) {
     const HitCall report = std::move(mHitCall);
     FlyComplete();
     ChangeFlyState(FlyState::Hit);
-    mHitTargetInfo.mRingCount = mCurScoreSum;
+    const bool isDoubled = GameDataCenter::Instance()->Cheats.doubleScore && mHitTargetInfo.mMasterID == kLocalPlayerID;
+    mHitTargetInfo.mRingCount = mCurScoreSum * (isDoubled ? 2 : 1);
     if (report) report(mHitTargetInfo, touched);
 }
 

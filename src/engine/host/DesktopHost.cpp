@@ -62,6 +62,11 @@ DeviceInfo DesktopHost::Describe() const {
             .maxTextureSize = maxTextureSize};
 }
 
+std::string DesktopHost::Clipboard() const {
+    const std::unique_ptr<char, void (*)(void*)> text(SDL_GetClipboardText(), SDL_free);
+    return text ? text.get() : "";
+}
+
 std::filesystem::path FindResourceFolder() {
     return std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "assets" / "Resources";
 }

@@ -17,6 +17,7 @@ public:
     TimeSpan UtcOffset() const override;
     bool IsReachable() const override;
     void OpenLink(std::string_view address) override;
+    std::string Clipboard() const override;
     SoundOutput* Sound() override { return mSound.get(); }
     DeviceInfo Describe() const override;
 

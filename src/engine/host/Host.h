@@ -28,6 +28,8 @@ public:
     virtual bool IsReachable() const = 0;
     /// Hands an address to the system's link handler.
     virtual void OpenLink(std::string_view address) = 0;
+    /// The text that the user last copied.
+    virtual std::string Clipboard() const { return {}; }
     /// Null when there is no sound device.
     virtual SoundOutput* Sound() { return nullptr; }
     virtual DeviceInfo Describe() const = 0;

@@ -1,9 +1,15 @@
 #include "engine/host/Input.h"
 
+#include <utility>
+
 namespace wm {
 
 bool Input::WasPressed(Key key) const {
     return std::ranges::find(mKeys, key) != mKeys.end();
+}
+
+bool Input::WasTyped(char character) const {
+    return std::ranges::any_of(mTyped, [character](unsigned char typed) { return std::tolower(typed) == character; });
 }
 
 void Input::ReportTouch(int finger, TouchPhase phase, Vec2 position) {
@@ -24,6 +30,7 @@ void Input::BeginFrame() {
     mNextTyped.clear();
     mKeys.swap(mNextKeys);
     mNextKeys.clear();
+    mMouse = std::exchange(mNextMouse, {.position = mNextMouse.position, .rightHeld = mNextMouse.rightHeld});
 }
 
 /// False when the report has to wait for the next frame.

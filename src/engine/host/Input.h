@@ -23,6 +23,14 @@ struct Touch {
 
 enum class Key { Backspace, Delete, Enter, Escape, Left, Right, Up, Down, Home, End, Space, Tab };
 
+/// What a mouse has beyond being a finger. Only the editors read it.
+struct Mouse {
+    Vec2 position;
+    /// Notches turned in this frame; away from the user is positive.
+    float wheel = 0;
+    bool rightHeld = false, rightPressed = false;
+};
+
 /// The fingers and keys of the current frame. The host reports what happens; it shows from the next frame on.
 class Input {
 public:
@@ -31,12 +39,16 @@ public:
     const std::string& TypedText() const { return mTyped; }
     std::span<const Key> PressedKeys() const { return mKeys; }
     bool WasPressed(Key key) const;
+    /// A letter in either case, or a digit.
+    bool WasTyped(char character) const;
+    const Mouse& GetMouse() const { return mMouse; }
     /// With multi-touch off, a finger that lands while another is down is ignored.
     void SetMultiTouch(bool on) { mMultiTouch = on; }
 
     void ReportTouch(int finger, TouchPhase phase, Vec2 position);
     void ReportText(std::string_view text) { mNextTyped += text; }
     void ReportKey(Key key) { mNextKeys.push_back(key); }
+    Mouse& ReportMouse() { return mNextMouse; }
 
     /// Sums each finger's motion. A touch never begins and ends in one frame: the end waits for the next.
     void BeginFrame();
@@ -47,6 +59,7 @@ private:
     std::vector<Touch> mTouches, mReports;
     std::string mTyped, mNextTyped;
     std::vector<Key> mKeys, mNextKeys;
+    Mouse mMouse, mNextMouse;
     bool mMultiTouch = true;
 };
 

@@ -110,7 +110,6 @@ ScreenFit Window::Fit() const {
 void Window::Pump(World& world) {
     for (SDL_Event event; SDL_PollEvent(&event);) {
         RunGuarded(nullptr, [&] {
-            world.Shared<WindowEvents>().Received(event);
             Handle(event, world);
         });
     }
@@ -129,13 +128,19 @@ void Window::Handle(const SDL_Event& event, World& world) {
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_RIGHT) {
+                input.ReportMouse().rightHeld = event.type == SDL_MOUSEBUTTONDOWN;
+                input.ReportMouse().rightPressed |= event.type == SDL_MOUSEBUTTONDOWN;
+            }
             if (event.button.button != SDL_BUTTON_LEFT) break;
             input.ReportTouch(kMouseFinger, event.type == SDL_MOUSEBUTTONDOWN ? TouchPhase::Began : TouchPhase::Ended,
                               MouseToScreen(event.button.x, event.button.y));
             break;
         case SDL_MOUSEMOTION:
-            input.ReportTouch(kMouseFinger, TouchPhase::Moved, MouseToScreen(event.motion.x, event.motion.y));
+            input.ReportMouse().position = MouseToScreen(event.motion.x, event.motion.y);
+            input.ReportTouch(kMouseFinger, TouchPhase::Moved, input.ReportMouse().position);
             break;
+        case SDL_MOUSEWHEEL: input.ReportMouse().wheel += event.wheel.preciseY; break;
         case SDL_TEXTINPUT: input.ReportText(event.text.text); break;
         case SDL_KEYDOWN:
             for (const auto& [code, key] : kKeys) {

@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Event.h"
 #include "engine/core/Math.h"
 
 struct SDL_Window;
@@ -61,11 +60,6 @@ private:
     bool mLandscape;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> mWindow;
     std::unique_ptr<void, void (*)(void*)> mContext;
-};
-
-/// The window's events as they come, for the editors' controls: `Shared<WindowEvents>()`.
-struct WindowEvents {
-    Event<const SDL_Event&> Received;
 };
 
 }  // namespace wm

@@ -74,27 +74,8 @@ class GameFSM_Login : public StateBehaviour {
         UICommonTipPanel::Show(UIMatchType::THeight, "Common_Title_Tips", "PROFILE_DAMAGED", "Common_BTN_OK2", goOn);
     }
 
-    /// They start in this order, and the account service needs the profile.
     void InitSDK() {
-        Object& root = Root();
-        root.Add<WWWDownload>();
-        root.Add<MainTaskProcessor>();
-        root.Add<GameDotting>();
-        root.Add<SaveManager>();
-        root.Add<AudioManager>();
-        root.Add<GameDataCenter>();
-        root.Add<GameServer>();
-        root.Add<VibratorManager>();
-        root.Add<NumberManager>();
-        root.Add<ShopGuideManager>();
-        root.Add<LocalNotificationManager>();
-        root.Add<ServerConfigDownFileManager>().Init([this] { _isNextAction = true; });
-    }
-
-    static void StartOutsideServices() {
-        ResourceManager::Instance()->GetPrefab("Prefabs/Logic/pkBraskletSdk");
-        ResourceManager::Instance()->GetPrefab("Prefabs/Logic/pkAttributionCallbacks");
-        PoolManager::Instance()->GetPrefab("pkAdsLogic", nullptr, PrefabType::Logic);
+        AddManagers([this] { _isNextAction = true; });
     }
 
     void LoadLogicObject() {
@@ -141,6 +122,29 @@ class GameFSM_Login : public StateBehaviour {
 };
 
 }  // namespace
+
+    /// They start in this order, and the account service needs the profile.
+    void AddManagers(Action configured) {
+        Object& root = Root();
+        root.Add<WWWDownload>();
+        root.Add<MainTaskProcessor>();
+        root.Add<GameDotting>();
+        root.Add<SaveManager>();
+        root.Add<AudioManager>();
+        root.Add<GameDataCenter>();
+        root.Add<GameServer>();
+        root.Add<VibratorManager>();
+        root.Add<NumberManager>();
+        root.Add<ShopGuideManager>();
+        root.Add<LocalNotificationManager>();
+        root.Add<ServerConfigDownFileManager>().Init(std::move(configured));
+    }
+
+    void StartOutsideServices() {
+        ResourceManager::Instance()->GetPrefab("Prefabs/Logic/pkBraskletSdk");
+        ResourceManager::Instance()->GetPrefab("Prefabs/Logic/pkAttributionCallbacks");
+        PoolManager::Instance()->GetPrefab("pkAdsLogic", nullptr, PrefabType::Logic);
+    }
 
 void AddLoginState(GameStateMachine& states) {
     states.Add<GameFSM_Login>(EGameStateType::Login);

@@ -1,0 +1,8 @@
+#include "tools/editor/ConfigFileGenerators.h"
+
+namespace wm {
+
+WINDMARK_COMPONENT(ConfigFileBaseGenerator);
+WINDMARK_COMPONENT(ConfigFileGenerator);
+
+}  // namespace wm
