@@ -12,10 +12,10 @@ _READS = re.compile(r"^# reads: (\S+)", re.MULTILINE)
 
 class Scripts:
     """The scripts below one folder. Each can import the libraries in bake/, and the `_` modules that lie beside it or
-    at the top of that folder."""
+    at the top of that folder, or in one of the `borrowed` folders."""
 
-    def __init__(self, root):
-        self._root = root
+    def __init__(self, root, borrowed=()):
+        self._folders = [root, *borrowed]
         self._imports = {}
         self._modules = {}
 
@@ -36,7 +36,8 @@ class Scripts:
 
     def run(self, script, output):
         output.mkdir(parents=True, exist_ok=True)
-        environment = {**os.environ, "PYTHONPATH": f"{CODE}{os.pathsep}{self._root}", "PYTHONHASHSEED": "0"}
+        search_path = os.pathsep.join(map(str, [CODE, *self._folders]))
+        environment = {**os.environ, "PYTHONPATH": search_path, "PYTHONHASHSEED": "0"}
         run([sys.executable, "-B", script, output], script, env=environment)
 
     def _imported_names(self, path):
@@ -54,7 +55,7 @@ class Scripts:
         return self._modules[name, folder]
 
     def _find(self, parts, folder):
-        for base in folder, self._root:
+        for base in folder, *self._folders:
             module = base.joinpath(*parts[:-1], parts[-1] + ".py")
             if module.is_file():
                 return [module]
