@@ -7,6 +7,7 @@ import sys
 from .job import CODE, run
 
 _IMPORT = re.compile(rb"^[ \t]*(?:from[ \t]+([\w.]+)[ \t]+import[ \t]+(.*)|import[ \t]+(.+))", re.MULTILINE)
+_READS = re.compile(r"^# reads: (\S+)", re.MULTILINE)
 
 
 class Scripts:
@@ -23,8 +24,9 @@ class Scripts:
         return [path for path in paths if path.suffix == ".py" and not path.name.startswith("_")]
 
     def inputs(self, script):
-        """The script and every file of ours that it imports, however indirectly."""
-        found, pending = {script}, [script]
+        """The script, every file of ours that it imports however indirectly, and those that it says it reads."""
+        named = _READS.findall(script.read_text(encoding="utf-8"))
+        found, pending = {script, *(self._root.parent / path for path in named)}, [script]
         while pending:
             for name in self._imported_names(pending.pop()):
                 new = [path for path in self._files_of(name, script.parent) if path not in found]

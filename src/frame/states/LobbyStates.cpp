@@ -1,5 +1,5 @@
 #include "battle/home/HomePageManager.h"
-#include "config/stages/StageDataManager.h"
+#include "battle_ui/stage/StageEntry.h"
 #include "frame/Config.h"
 #include "frame/GameDataCenter.h"
 #include "frame/GameMain.h"
@@ -9,7 +9,6 @@
 #include "frame/pool/PoolManager.h"
 #include "frame/states/GameStates.h"
 #include "lobby_ui/chapters/pkUIPVEMapPanelNew.h"
-#include "lobby_ui/chapters/pkUIPVEMapPointNew.h"
 #include "lobby_ui/main/UIMainMenuPanelNew.h"
 #include "progress/shop/SubscribeManager.h"
 #include "progress/stages/StageInforManager.h"
@@ -39,7 +38,10 @@ class GameFSM_Lobby : public StateBehaviour {
             case PVPLimit:
             case PVPRound: OpenFrame(mode); return OpenVersusMenu();
             case Tutorial:
-            case TutorialAdventure: mode = Tutorial; OpenFrame(PVEArenaGame); return OpenStageMap(OfferFirstStage);
+            case TutorialAdventure:
+                mode = Tutorial;
+                OpenFrame(PVEArenaGame);
+                return OpenStageMap(OfferFirstStage);
             default: return OpenFrame(Mode);
         }
     }
@@ -63,11 +65,8 @@ class GameFSM_Lobby : public StateBehaviour {
     }
 
     static void OfferFirstStage() {
-        GameDataCenter& state = *GameDataCenter::Instance();
-        state.SetCurStageData(StageDataManager::LoadStageData(StageC::GetStageID(NowPveNewMode::Arena, kFirstStage)));
-        state.CurStageIndex = kFirstStage;
-        state.CurPveMode = NowPveNewMode::Arena;
-        OpenStageEntry(kFirstStage);
+        GameDataCenter::Instance()->CurPveMode = NowPveNewMode::Arena;
+        StageEntry::Open(kFirstStage);
     }
 
     static void OpenVersusMenu() {

@@ -1,6 +1,6 @@
 #include "lobby_ui/chapters/pkUIPVEMapPointNew.h"
 
-#include "config/tables/ExConfig.h"
+#include "battle_ui/stage/StageEntry.h"
 #include "engine/ui/Widgets.h"
 #include "frame/GameDataCenter.h"
 #include "frame/panels/NewUIManager.h"
@@ -19,12 +19,6 @@ constexpr int kFlyingCoins = 6;
 }  // namespace
 
 WINDMARK_COMPONENT(pkUIPVEMapPointNew);
-
-void OpenStageEntry(int) {
-    const bool withOffer = ExConfig::mData().swtichPreMatchReward != 0;
-    NewUIManager::Instance()->AddUI(withOffer ? "pkUIStageRandomRewardPanel" : "pkUIPVEShowMissionDataPanel",
-                                    UIMatchType::TWidth, UiType::Top);
-}
 
 void pkUIPVEMapPointNew::Describe(Fields& fields) {
     fields.Ref("Txt_ShowID", Txt_ShowID).Ref("StarArr", StarArr).Ref("Img_ShowState", Img_ShowState);
@@ -124,7 +118,7 @@ void pkUIPVEMapPointNew::BtnClick() {
 
 void pkUIPVEMapPointNew::GoToNextStage() {
     if (StageMapUnlockManager::GetUnLockStageMapByID(mMapID)) {
-        OpenStageEntry(mStageID);
+        StageEntry::Open(mStageID);
         return StageMapUnlockManager::SetPlayerLastPlayMapID(mMapID);
     }
     if (!StageMapUnlockManager::CheckCanUnlockMapByID(mMapID)) return;

@@ -13,9 +13,6 @@ enum class PointState {
     open,  // before the frontier
 };
 
-/// Opens the panel that stands before a stage: the reward offer or the mission, as the configuration says.
-void OpenStageEntry(int stageID);
-
 /// One stage on a chapter's map.
 class pkUIPVEMapPointNew : public UIBase {
 public:

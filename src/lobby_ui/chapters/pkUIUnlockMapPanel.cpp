@@ -15,9 +15,9 @@ WINDMARK_COMPONENT(pkUIUnlockMapPanel);
 
 void pkUIUnlockMapPanel::Describe(Fields& fields) {
     Popup::Describe(fields);
-    fields.Ref("Logo", mLogo)
-        .Action("BtnClickUnLock", [this] { BtnClickUnLock(); })
-        .Action("BtnClickLater", [this] { BtnClickLater(); });
+    fields.Ref("Logo", mLogo).Action("BtnClickUnLock", [this] { BtnClickUnLock(); }).Action("BtnClickLater", [this] {
+        BtnClickLater();
+    });
 }
 
 void pkUIUnlockMapPanel::Init(int mapID, Action unlockAction) {

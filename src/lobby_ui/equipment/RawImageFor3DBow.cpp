@@ -30,9 +30,12 @@ Presentation PresentationOf(EquipmentType type) {
 }
 
 void TurnForEver(Object& holder, float tilt) {
-    Tweens::Value(holder, 0.f, 360.f, kTurnSeconds, [&holder, tilt](float angle) {
-        holder.SetLocalEuler({tilt, angle, 0});
-    }).With(Ease::Linear).Loops(kForever);
+    Tweens::Value(holder, 0.f, 360.f, kTurnSeconds,
+                  [&holder, tilt](float angle) {
+                      holder.SetLocalEuler({tilt, angle, 0});
+                  })
+        .With(Ease::Linear)
+        .Loops(kForever);
 }
 
 }  // namespace
@@ -69,7 +72,7 @@ void RawImageFor3DBow::Set3DBow(const IEquipmentBaseInfo* piece) {
     const Presentation look = PresentationOf(piece->Type());
     mContentAni->SetTrigger(look.trigger);
     TurnForEver(*mContent, look.tilt);
-    for (const Vec3 place : look.places) {
+    for (const Vec3& place : look.places) {
         mShowEquipments.Take(piece->prefabName, mContent, PrefabType::Item, [this, look, place](Object& model) {
             model.SetActive(true);
             model.SetLocalPosition(place);

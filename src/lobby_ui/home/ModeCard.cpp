@@ -93,7 +93,8 @@ void ModeCard::SetMaterialEffect(ImgShowState state) {
     const Colouring& colouring = IsVersus(mMode) ? kDissolve : kWave;
     const auto set = [material, &colouring](float value) { material->SetFloat(colouring.property, value); };
     set(state == ImgShowState::Color ? colouring.colour : colouring.grey);
-    if (state == ImgShowState::Gray2Color) Tweens::Value(*this, colouring.grey, colouring.colour, colouring.seconds, set);
+    if (state == ImgShowState::Gray2Color)
+        Tweens::Value(*this, colouring.grey, colouring.colour, colouring.seconds, set);
 }
 
 void ModeCard::ShowLockTip() const {

@@ -1,5 +1,6 @@
 #include "lobby_ui/main/UIMainMenuPanelNew.h"
 
+#include "battle_ui/UIPlayerLevelPanel.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/Widgets.h"
 #include "frame/Config.h"
@@ -148,10 +149,9 @@ void UIMainMenuPanelNew::BtnClickEquipment(int ForceToJumpId) {
     if (mNowType == MainMenuType::Equipment) return;
     BeginTabPage(MainMenuType::Equipment);
     PlayAudio(AudioEnum::pkaudio_uiButton);
-    Panels().AddUI("pkUIEquipmentPanelNew", UIMatchType::Height, UiType::Full,
-                   [id = ForceToJumpId](UIEquipmentPanelNew& page) {
-                       page.Init(SubscribeManager::GetEquipmentType(id), id);
-                   });
+    Panels().AddUI(
+        "pkUIEquipmentPanelNew", UIMatchType::Height, UiType::Full,
+        [id = ForceToJumpId](UIEquipmentPanelNew& page) { page.Init(SubscribeManager::GetEquipmentType(id), id); });
 }
 
 void UIMainMenuPanelNew::BtnClickShop() {
@@ -225,7 +225,7 @@ void UIMainMenuPanelNew::RefreshShowPlayerData() {
     if (!IsOpen()) return;
     mLifeClock->CheckReSetLifeState();
     RefreshShowPlayerGoldAndDia();
-    CreatPlayerLevelPanel();
+    PlayerLevelSlider->Init(0, false);
 }
 
 void UIMainMenuPanelNew::RefreshShowPlayerGoldAndDia() {
@@ -244,7 +244,5 @@ void UIMainMenuPanelNew::ChangePlayerName() {
 void UIMainMenuPanelNew::SetDotState() {
     RedDot_Equipment->SetActive(Player().PlayerEquipmentRedDotSaveData_.GetHasRedDotShow());
 }
-
-void UIMainMenuPanelNew::CreatPlayerLevelPanel() {}
 
 }  // namespace wm

@@ -10,6 +10,7 @@ class Image;
 class Label;
 class LifeClock;
 class UIModeChoosePanel;
+class UIPlayerLevelPanel;
 
 /// The frame that stays on screen for the whole lobby: the top bar, and the dock that switches the pages beneath it.
 class UIMainMenuPanelNew : public UISingleton<UIMainMenuPanelNew> {
@@ -67,13 +68,13 @@ private:
     void BtnClickFace();
     void BtnClick_GM();
     void SetDotState();
-    void CreatPlayerLevelPanel();
 
     Handle<Label> Txt_PlayerMoney, Txt_PlayerDiamond, PlayerName;
     Handle<Image> ImgPlayerFace;
     Handle<Object> EquipmentBackImage, ShopBackImage, ModeBackImage, SettingBackImage;
     Handle<Object> BtnSetting, Btn_Retrun, BtnGM, RedDot_Equipment;
-    Handle<Object> uiTaskImg, PlayerLevelSlider, TipsView, mBottom;
+    Handle<Object> uiTaskImg, TipsView, mBottom;
+    Handle<UIPlayerLevelPanel> PlayerLevelSlider;
     Handle<LifeClock> mLifeClock;
     Handle<UIModeChoosePanel> mModelPanel;
     MainMenuType mNowType = MainMenuType::Non, LastState = MainMenuType::Non;

@@ -31,7 +31,7 @@ void MailSupport() {
     const std::string& address = GetSettings().Text("support-mail");
     if (address.empty()) return;
     Host& host = World::Current().GetHost();
-    const std::string version = MyEscapeURL(fmt::format("<version={}_{}>", host.Describe().kind, Version()));
+    const std::string version = MyEscapeURL(fmt::format("<version={}_{}>", host.Describe().kind, BuildInfo::Version()));
     host.OpenLink(fmt::format("mailto:{0}?subject={1}&body={1}", address, version));
 }
 

@@ -17,8 +17,9 @@ WINDMARK_COMPONENT(pkUIFacePanel);
 void pkUIFacePanel::Describe(Fields& fields) {
     Popup::Describe(fields);
     fields.Ref("BtnFaceList", BtnFaceList).Ref("ImgFaceChoose", ImgFaceChoose).Ref("fs_Spirte", fs_Spirte);
-    fields.Action("BtnClickChooseFace", [this](int face) { BtnClickChooseFace(face); })
-        .Action("BtnClickClose", [this] { BtnClickClose(); });
+    fields.Action("BtnClickChooseFace", [this](int face) { BtnClickChooseFace(face); }).Action("BtnClickClose", [this] {
+        BtnClickClose();
+    });
 }
 
 void pkUIFacePanel::Init() {

@@ -73,7 +73,8 @@ void pkUISettingPanel::Init() {
     HoldBlur();
     SettingSecondPanel->SetActive(false);
     RefreshText();
-    for (std::size_t i = 0; i < std::size(kSwitches); ++i) mSwitches.at(i)->SetOnSilently(Profile().*kSwitches[i].value);
+    for (std::size_t i = 0; i < std::size(kSwitches); ++i)
+        mSwitches.at(i)->SetOnSilently(Profile().*kSwitches[i].value);
 }
 
 void pkUISettingPanel::CloseSelf() {
@@ -83,7 +84,8 @@ void pkUISettingPanel::CloseSelf() {
 }
 
 void pkUISettingPanel::RefreshText() {
-    version->SetText(fmt::format("{}:{}.{}", StrUtil::GetText("Setting_Rich_Version"), Version(), VariantSuffix()));
+    version->SetText(
+        fmt::format("{}:{}.{}", StrUtil::GetText("Setting_Rich_Version"), BuildInfo::Version(), VariantSuffix()));
 }
 
 void pkUISettingPanel::BtnClick_Setting(int index) {
