@@ -2,8 +2,8 @@
 
 import math
 
-from modelling import (Material, Node, Placement, Vec, box, clamp, cylinder, extrude, join, lathe, lerp, loft, polygon,
-                       rgb, shade, sphere, steps, sweep)
+from modelling import (Material, Node, Placement, Vec, box, circle, clamp, cylinder, extrude, join, lathe, lerp, loft,
+                       polygon, rgb, shade, sphere, steps, sweep)
 
 WOOD, DARK_WOOD, CANVAS, STRAW, GOLD = "#B98552", "#7A5236", "#FFF6E0", "#E9C25C", "#FFC531"
 CLOTH = Material("TWO_SIDED", _Flutter=(0, 0.04, 0.2), _Wave=(5.5, 4.5))
@@ -165,3 +165,12 @@ def halos(name, places, color):
     spots = [Placement(at, (0, math.degrees(math.atan2(at[0], at[2])), 0), radius) for *at, radius in places]
     return Node(name, light.surface(glow=1), instances=spots, shadow=False,
                 material=Material("ADDITIVE", "TWO_SIDED", "NO_SHADOWS", "NO_HAZE"))
+
+
+def ghost():
+    sheet = lathe([(0.56, 0), (0.46, 0.5), (0.44, 1), (0.3, 1.32), (0, 1.44)], 12)
+    sheet = sheet.warp(lambda p: p + (0.2 * (1 - p.y / 1.4)**2, (p.y == 0) * 0.1 * math.cos(math.atan2(p.x, p.z) * 6), 0))
+    arms = sphere(0.13, 6).scale(2, 1, 1).rotate(z=35).move(0.54, 0.85, 0).mirrored()
+    features = polygon(circle(0.06, 8, 0.1)).move(0.15, 1.02, 0).mirrored() + polygon(circle(0.08, 8, 0.06)).move(y=0.8)
+    body = (sheet + arms).paint_along("y", "#7C9CE0", "#E4F4FF", "#FFFFFF")
+    return (body + features.move(z=-0.47).paint("#262450")).surface(glow=0.9)

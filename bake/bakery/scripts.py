@@ -7,14 +7,16 @@ import sys
 from .job import CODE, run
 
 _IMPORT = re.compile(rb"^[ \t]*(?:from[ \t]+([\w.]+)[ \t]+import[ \t]+(.*)|import[ \t]+(.+))", re.MULTILINE)
+_READS = re.compile(r"^# reads: (\S+)", re.MULTILINE)
 
 
 class Scripts:
     """The scripts below one folder. Each can import the libraries in bake/, and the `_` modules that lie beside it or
-    at the top of that folder."""
+    at the top of that folder, or in one of the `borrowed` folders."""
 
-    def __init__(self, root):
+    def __init__(self, root, borrowed=()):
         self._root = root
+        self._folders = [root, *borrowed]
         self._imports = {}
         self._modules = {}
 
@@ -23,8 +25,9 @@ class Scripts:
         return [path for path in paths if path.suffix == ".py" and not path.name.startswith("_")]
 
     def inputs(self, script):
-        """The script and every file of ours that it imports, however indirectly."""
-        found, pending = {script}, [script]
+        """The script, every file of ours that it imports however indirectly, and those that it says it reads."""
+        named = _READS.findall(script.read_text(encoding="utf-8"))
+        found, pending = {script, *(self._folders[0].parent / path for path in named)}, [script]
         while pending:
             for name in self._imported_names(pending.pop()):
                 new = [path for path in self._files_of(name, script.parent) if path not in found]
@@ -34,7 +37,8 @@ class Scripts:
 
     def run(self, script, output):
         output.mkdir(parents=True, exist_ok=True)
-        environment = {**os.environ, "PYTHONPATH": f"{CODE}{os.pathsep}{self._root}", "PYTHONHASHSEED": "0"}
+        search_path = os.pathsep.join(map(str, [CODE, *self._folders]))
+        environment = {**os.environ, "PYTHONPATH": search_path, "PYTHONHASHSEED": "0"}
         run([sys.executable, "-B", script, output], script, env=environment)
 
     def _imported_names(self, path):
@@ -52,7 +56,7 @@ class Scripts:
         return self._modules[name, folder]
 
     def _find(self, parts, folder):
-        for base in folder, self._root:
+        for base in folder, *self._folders:
             module = base.joinpath(*parts[:-1], parts[-1] + ".py")
             if module.is_file():
                 return [module]

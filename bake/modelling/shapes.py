@@ -146,14 +146,16 @@ def _size_at(size, t):
 def extrude(outline, depth, bevel=0.0, crease=35.0):
     """Gives an outline in the xy plane a depth along z, centred on z = 0, with its edges cut back by `bevel`."""
     outline = _anticlockwise(outline)
-    inner = _inset(outline, bevel)
+    inner = inset(outline, bevel)
     half = depth / 2
     layers = [(inner, -half), (outline, bevel - half), (outline, half - bevel), (inner, half)]
     rings = [[Vec(x, y, z) for x, y in shape] for shape, z in layers]
     return loft(rings, crease=crease) + _cap(outline, rings[0]).inside_out() + _cap(outline, rings[-1])
 
 
-def _inset(outline, distance):
+def inset(outline, distance):
+    """An anticlockwise outline moved inwards, or outwards by a negative distance."""
+
     def moved(before, corner, after):
         first, second = (FORWARD.cross(Vec(*b) - Vec(*a)).unit() for a, b in ((before, corner), (corner, after)))
         return (Vec(*corner) + (first + second) * (distance / max(1 + first.dot(second), 0.3)))[:2]

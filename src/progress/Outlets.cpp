@@ -46,6 +46,11 @@ void OpenRewardCenter(int) {}
 
 void OpenFreeWheel() {}
 
-void OpenRateUs(Object*) {}
+void OpenRateUs(Object* parent) {
+    constexpr std::string_view kPrompt = "pkUIRateUsPanel";
+    NewUIManager& panels = *NewUIManager::Instance();
+    parent ? panels.AddUI(kPrompt, panels.HeightTopCanvas(), parent, UIMatchType::THeight, UiType::Top)
+           : panels.AddUI(kPrompt, UIMatchType::THeight, UiType::Top);
+}
 
 }  // namespace wm::Outlets

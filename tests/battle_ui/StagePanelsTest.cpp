@@ -52,6 +52,38 @@ TEST_P(EveryStageMode, AWinIsPaidOnceAndCostsNoLife) {
     EXPECT_EQ(StageInforManager::GetStageStar(index), 3);
 }
 
+TEST_P(EveryStageMode, AScoreBelowTheTopEarnsItsStarsUnlessAllIsNeeded) {
+    Player().SetPlayerLevel(30);
+    ModelUnlockManager::SetClassicUnlockState(UnLockType::Rush);
+    const int money = Player().PlayerMoney, lives = Player().NowHP();
+    const bool isFailed = GetParam() == PveHostage || GetParam() == PveZombie;
+    Play(GetParam());
+    const int index = GameDataCenter::Instance()->CurStageIndex, bronze = Coins().bronze;
+    Stage().NeedScore1 = 1;
+    Stage().NeedScore2 = Stage().NeedScore3 = 900;
+    archer.Shoot(*archer.BestFace());
+    while (GetParam() == PveNormal && archer.WaitUntilReady()) archer.Miss();
+
+    game.WaitUntil([&] { return game.Find("pkUISupplyPanel") || game.Find("pkUIPVEResultPanel"); }, 300);
+    if (game.Find("pkUISupplyPanel")) Tap("pkUISupplyPanel/BtnClose");
+    Tap(isFailed ? "Btn_FailMenu" : "Btn_Next");
+    ExpectLobbyWithNothingHeld();
+    EXPECT_EQ(Player().PlayerMoney, isFailed ? money : money + bronze);
+    EXPECT_EQ(Player().NowHP(), isFailed ? lives - 1 : lives);
+    EXPECT_EQ(StageInforManager::GetStageStar(index) == 1, !isFailed);
+}
+
+TEST_F(StagePanels, AJumpToANewModePaysTheShownResultOnce) {
+    const int money = Player().PlayerMoney;
+    Win();
+    const int gold = Coins().gold;
+    Reach("Btn_Next");
+    ModelUnlockManager::ForceToJump(UnLockType::Rush);
+    game.TapAt(game.CenterOf("Btn_Next"));
+    ExpectLobbyWithNothingHeld();
+    EXPECT_EQ(Player().PlayerMoney, money + gold);
+}
+
 TEST_F(StagePanels, AVideoDoublesTheRewardAndABrokenOneStillPaysIt) {
     for (const bool watches : {true, false}) {
         const int money = Player().PlayerMoney;

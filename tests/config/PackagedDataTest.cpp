@@ -134,6 +134,8 @@ TEST_F(PackagedData, Equipment) {
             ExpectText(piece->name);
             ExpectText(std::string(piece->Value1_Name()));
             ExpectSprite("Common2", piece->rare);
+            ExpectSprite(piece->IconFlod(), piece->iconName);
+            EXPECT_TRUE(Instantiate("Prefabs/Item/" + piece->prefabName));
             coinsForAll += piece->goldPrice;
         }
     }

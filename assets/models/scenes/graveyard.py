@@ -10,10 +10,10 @@ import _sky as sky
 from _site import (DISTANT, Site, along_fence, fence_line, hill, horizon, keeps_views_open, off_path, outside_field,
                    wildness)
 from modelling import (UP, Node, Placement, Vec, box, circle, cone, extrude, fractal, gradient, join, lathe, mix, noise,
-                       polar, polygon, save, shade, smoothstep, sphere, spline, star, steps, sweep)
+                       polar, polygon, save, shade, smoothstep, spline, star, steps, sweep)
 
 CHAPEL = (13, 112)
-STONE, IRON, FLAME, NIGHT = "#9498BC", "#232442", "#FFD24A", "#262450"
+STONE, IRON, FLAME = "#9498BC", "#232442", "#FFD24A"
 
 
 def height(x, z):
@@ -62,15 +62,6 @@ def jack_o_lantern():
     return plants.pumpkin(color="#F5741A", rings=5).surface(glow=0.55) + carving
 
 
-def ghost():
-    sheet = lathe([(0.56, 0), (0.46, 0.5), (0.44, 1), (0.3, 1.32), (0, 1.44)], 12)
-    sheet = sheet.warp(lambda p: p + (0.2 * (1 - p.y / 1.4)**2, (p.y == 0) * 0.1 * math.cos(math.atan2(p.x, p.z) * 6), 0))
-    arms = sphere(0.13, 6).scale(2, 1, 1).rotate(z=35).move(0.54, 0.85, 0).mirrored()
-    features = polygon(circle(0.06, 8, 0.1)).move(0.15, 1.02, 0).mirrored() + polygon(circle(0.08, 8, 0.06)).move(y=0.8)
-    body = (sheet + arms).paint_along("y", "#7C9CE0", "#E4F4FF", "#FFFFFF")
-    return (body + features.move(z=-0.47).paint(NIGHT)).surface(glow=0.9)
-
-
 def railings():
     bars = join((box(0.04, 1.4, 0.04).move(y=0.7) + cone(0.07, 0.2, 3).move(y=1.4)).move(x=x) for x in steps(0.5, 2, 3))
     pillar = lathe([(0.24, 0), (0.24, 1.5), (0.32, 1.55), (0, 1.85)], 4).rotate(y=45).flat().paint(shade(STONE, 0.75))
@@ -103,7 +94,7 @@ def churchyard():
         site.grove("Yews", plants.conifer(3, "#1A2850", "#2C4A70", 3, 3), 200,
                    land.in_view(60, 250, lambda x, z: keeps_views_open(x, z) or z > 135), (1.1, 2), 4, 3, near=False),
         Node("Haunt", at=(0, 0, 60), children=[
-            Node("Ghosts", ghost(), material=DISTANT, shadow=False, instances=[
+            Node("Ghosts", props.ghost(), material=DISTANT, shadow=False, instances=[
                 Placement((-5.6, 4.4, -6), (0, -10, 8), 1.3), Placement((8, 5.6, 0), (0, 15, -10), 1.1)])]),
     ])
 

@@ -1,19 +1,33 @@
 """Figures cut out of boards and painted. They stand on the origin, and their backs lie at z = 0."""
 
-from modelling import Node, box, circle, extrude, join, rounded, save
+from modelling import Node, box, circle, extrude, inset, join, loft, rounded, save, spline
 
 BOARD, LAYER, INK = 0.08, 0.014, "#16233B"
-HEAD_Y = 1.78
+HEAD_Y, EDGE = 1.78, 0.03
 
 
 def cut(outline, color, layer=0, radius=0.06):
     """One shape of the figure; higher layers lie in front."""
-    shape = rounded(outline, radius) if radius else outline
-    return extrude(shape, BOARD, 0.008).paint(color).surface(glow=0.3).move(z=-BOARD / 2 - LAYER * layer)
+    shape = rounded(outline, radius, 2) if radius else outline
+    board = extrude(shape, BOARD + LAYER * layer).move(z=-(BOARD + LAYER * layer) / 2)
+    return board.paint(color).surface(glow=0.45) + _edge(shape)
+
+
+def _edge(shape):
+    def span(outline):
+        return max(x for x, _ in outline) - min(x for x, _ in outline)
+
+    wider = max(inset(shape, EDGE), inset(shape, -EDGE), key=span)
+    return loft([[(x, y, -BOARD / 2) for x, y in ring] for ring in (shape, wider)]).flat().paint(INK).two_sided()
+
+
+def blob(points, color, layer=0):
+    """A shape that curves through the points."""
+    return cut(spline(points, 3, closed=True), color, layer, 0)
 
 
 def oval(x, y, width, height, color, layer):
-    return cut(circle(width, 18, height), color, layer, 0).move(x, y)
+    return cut(circle(width, 18 if width > 0.1 else 10, height), color, layer, 0).move(x, y)
 
 
 def slab(left, bottom, right, top, color, layer, radius=0.04):

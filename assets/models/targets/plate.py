@@ -1,5 +1,6 @@
 """A painted plate that stands on its edge, its shards, and a post to stand it on."""
 
+from _toys import about_its_middle
 from modelling import Node, box, cylinder, extrude, join, lathe, save, star
 
 RADIUS, SHARDS = 0.6, 7
@@ -17,14 +18,12 @@ def dish(arc=(0, 360), segments=35):
 
 
 def shard(index):
-    piece = dish((360 * index / SHARDS, 360 * (index + 1) / SHARDS), 5)
-    low, high = piece.bounds()
-    middle = (low + high) / 2
-    return Node(f"Shard{index}", piece.move(*-middle), at=middle)
+    return about_its_middle(f"Shard{index}", dish((360 * index / SHARDS, 360 * (index + 1) / SHARDS), 5))
 
 
 emblem = extrude(star(5, RADIUS * 0.36, RADIUS * 0.17), 0.012).paint("#E5392F").surface(glow=0.3).move(y=RADIUS)
 save("TargetPlate", Node("Face", dish() + emblem))
+save("TargetBigPlate", Node("Face", (dish() + emblem).scale(1.6)))
 save("TargetPlateChips", *map(shard, range(SHARDS)))
 
 foot = box(0.7, 0.1, 0.12, 0.02).move(y=0.05).around(4).shade(0.8)

@@ -13,7 +13,7 @@ DEFAULT_PIXELS_A_UNIT = "1.5"
 
 
 def jobs(project):
-    scripts = Scripts(project.assets / "sprites")
+    scripts = Scripts(project.assets / "sprites", borrowed=[project.assets / "models/equipment"])
     for folder in project.sources("sprites", "[!_]*/"):
         drawings, generators = sorted(folder.glob("*.svg")), scripts.runnable(sorted(folder.glob("*.py")))
         if drawings or generators:

@@ -80,7 +80,10 @@ class GameFSM_Login : public StateBehaviour {
 
     void LoadLogicObject() {
         StartOutsideServices();
-        LoadLogicFinish();
+        PoolManager& pool = *PoolManager::Instance();
+        pool.PretreatmentPrefab("pkHomePageScene", PrefabType::Scene, 1);
+        pool.PretreatmentPrefab("pkUIMainMenuPanelNew", PrefabType::UI, 1);
+        pool.PretreatmentPrefab("pkUIImgModePanel", PrefabType::UI, 1, WhileAlive([this] { LoadLogicFinish(); }));
     }
 
     void LoadLogicFinish() {

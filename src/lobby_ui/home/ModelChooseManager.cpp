@@ -1,0 +1,72 @@
+#include "lobby_ui/home/ModelChooseManager.h"
+
+#include "frame/GameDataCenter.h"
+#include "frame/audio/AudioManager.h"
+#include "frame/panels/NewUIManager.h"
+#include "lobby_ui/chapters/pkUIPVEMapPanelNew.h"
+#include "lobby_ui/main/UIMainMenuPanelNew.h"
+#include "progress/SaveManager.h"
+#include "progress/stages/StageMapUnlockManager.h"
+
+namespace wm::ModelChooseManager {
+namespace {
+
+constexpr int kThirtyDayTab = 1;
+
+void Open(std::string_view name, UIMatchType canvas, UiType type, Delivery call = {}) {
+    PlayAudio(AudioEnum::pkaudio_uiButton);
+    NewUIManager::Instance()->AddUI(name, canvas, type, std::move(call));
+}
+
+/// Opens a page in place of all others, and dresses the lobby's frame for it.
+void OpenPlayPage(std::string_view name, MainMenuType type, Delivery call) {
+    NewUIManager::Instance()->RemvoeCurFullRootUI();
+    Open(name, UIMatchType::Height, UiType::Full, std::move(call));
+    if (const auto frame = UIMainMenuPanelNew::_Inst()) frame->SetNowType(type);
+}
+
+void OpenVersusMenu(MainMenuType mode) {
+    GameDataCenter::Instance()->PVPMeumID = 0;
+    OpenPlayPage("pkUIPVPMenuPanel", mode, [mode](Object& menu) {
+        GameDataCenter::Instance()->NowMainMode = mode;
+        menu.MoveToFront();
+    });
+}
+
+}  // namespace
+
+void BtnClickPVPTimeLimit() {
+    Player().PlayerModelPanelRedDotSaveData.SetPvpFastState();
+    OpenVersusMenu(MainMenuType::PVPLimit);
+}
+
+void BtnClickPVPRound() {
+    Player().PlayerModelPanelRedDotSaveData.SetPvpRoundState();
+    OpenVersusMenu(MainMenuType::PVPRound);
+}
+
+void BtnClickPVEArena() {
+    BtnClickAdventure();
+}
+
+void BtnClickAdventure() {
+    Player().PlayerModelPanelRedDotSaveData.SetPveAdvModelState();
+    OpenPlayPage("pkUIPVEMapPanelNew", MainMenuType::PVEAdventure, [](pkUIPVEMapPanelNew& page) {
+        GameDataCenter::Instance()->NowMainMode = MainMenuType::PVEArenaGame;
+        page.Init(StageMapUnlockManager::GetPlayerLastPlayMapID(), {});
+    });
+}
+
+void BtnClickRewardCenter(bool, int, Action) {
+    Open("pkUIRewardPanel", UIMatchType::THeight, UiType::FullTop);
+}
+
+void BtnClickSignInCenter() {
+    BtnClickRewardCenter(true, kThirtyDayTab, {});
+}
+
+void BtnClickLuckyWheel() {
+    Open("pkUILuckWheelPanel", UIMatchType::Height, UiType::FullTop);
+}
+
+}  // namespace wm::ModelChooseManager

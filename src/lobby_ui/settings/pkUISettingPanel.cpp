@@ -1,0 +1,127 @@
+#include "lobby_ui/settings/pkUISettingPanel.h"
+
+#include <fmt/format.h>
+
+#include "config/download/BaseConfigC.h"
+#include "config/language/StrUtil.h"
+#include "engine/core/BuildInfo.h"
+#include "engine/core/Text.h"
+#include "engine/ui/Widgets.h"
+#include "engine/ui/controls/ToggleGroup.h"
+#include "frame/GameMain.h"
+#include "frame/audio/AudioManager.h"
+#include "lobby_ui/settings/Links.h"
+#include "progress/SaveManager.h"
+#include "progress/daily/RateUsManager.h"
+
+namespace wm {
+namespace {
+
+constexpr float kAppearSeconds = 0.3f, kTiny = 0.01f;
+
+struct Switch {
+    bool SaveManager::*value;
+    void (SaveManager::*set)(bool);
+};
+constexpr Switch kSwitches[] = {{&SaveManager::Setting_Music, &SaveManager::SetSetting_Music},
+                                {&SaveManager::Setting_Sound, &SaveManager::SetSetting_Sound},
+                                {&SaveManager::Setting_Shark, &SaveManager::SetSetting_Shark},
+                                {&SaveManager::Setting_HighQuality, &SaveManager::SetSetting_HighQuality}};
+
+SystemLanguage LanguageOf(const Toggle& toggle) {
+    using enum SystemLanguage;
+    constexpr std::pair<std::string_view, SystemLanguage> kByName[] = {
+        {"Chinese", Chinese}, {"Francais", French}, {"Deutech", German},  {"Italiano", Italian},
+        {"Japan", Japanese},  {"Korean", Korean},   {"pycckuu", Russian}, {"portugues", Portuguese},
+        {"espanol", Spanish}, {"Ln10", Arabic},     {"Ln11", Thai},       {"BahasaIndonesia", Indonesian},
+        {"Turkce", Turkish},  {"Cestina", Czech}};
+    for (const auto& [name, language] : kByName) {
+        if (name == toggle.GetObject().Name()) return language;
+    }
+    return English;
+}
+
+/// Tells support which variant of the configuration the player has.
+std::string VariantSuffix() {
+    constexpr std::size_t kLength = 2;
+    const std::string& tag = Profile().ServerConfigData.UseAnalyticsTag;
+    return ReplaceAll(tag.substr(tag.size() - std::min(tag.size(), kLength)), "_", "");
+}
+
+}  // namespace
+
+WINDMARK_COMPONENT(pkUISettingPanel);
+
+void pkUISettingPanel::Describe(Fields& fields) {
+    Popup::Describe(fields);
+    fields.Ref("Switches", mSwitches).Ref("version", version).Ref("LanguagesGroup", LanguagesGroup);
+    fields.Ref("SettingSecondPanel", SettingSecondPanel).Ref("SecondPanelSelf", SecondPanelSelf);
+    fields.Action("BtnClick_Setting", [this](int index) { BtnClick_Setting(index); })
+        .Action("CloseSelf", [this] { CloseSelf(); })
+        .Action("OpenLanguages", [this] { OpenLanguages(); })
+        .Action("CloseLanguages", [this] { CloseLanguages(); })
+        .Action("OnLanguageBtnChanged", [] { PlayAudio(AudioEnum::pkaudio_uiPopUp); })
+        .Action("Click_SecondBtnOK", [this] { Click_SecondBtnOK(); })
+        .Action("RateUs", [this] { RateUsManager::ShowRateUs(GetObject(), true); })
+        .Action("OpenPrivacyPolicy", [] { Links::OpenWebPage(BaseConfigC::Data().privacyProtocolConnection); })
+        .Action("OpenTerms", [] { Links::OpenWebPage(BaseConfigC::Data().userProtocolConnection); })
+        .Action("ContactUs", Links::MailSupport);
+}
+
+void pkUISettingPanel::Init() {
+    ScaleIn(kAppearSeconds);
+    HoldBlur();
+    SettingSecondPanel->SetActive(false);
+    RefreshText();
+    for (std::size_t i = 0; i < std::size(kSwitches); ++i)
+        mSwitches.at(i)->SetOnSilently(Profile().*kSwitches[i].value);
+}
+
+void pkUISettingPanel::CloseSelf() {
+    if (!ScaleOut()) return;
+    PlayAudio(AudioEnum::pkaudio_uiBackWard);
+    RunOnce(ReturnToLastState);
+}
+
+void pkUISettingPanel::RefreshText() {
+    version->SetText(
+        fmt::format("{}:{}.{}", StrUtil::GetText("Setting_Rich_Version"), BuildInfo::Version(), VariantSuffix()));
+}
+
+void pkUISettingPanel::BtnClick_Setting(int index) {
+    PlayAudio(AudioEnum::pkaudio_uiPopUp);
+    const bool on = mSwitches.at(index)->IsOn();
+    (Profile().*kSwitches[index].set)(on);
+}
+
+void pkUISettingPanel::OpenLanguages() {
+    SettingSecondPanel->SetActive(true);
+    SecondPanelSelf->Require<CanvasGroup>().SetCatchesTaps(true);
+    SecondPanelSelf->SetLocalScale(kTiny);
+    Tweens::Kill(*SecondPanelSelf);
+    Tweens::Scale(*SecondPanelSelf, 1.f, kAppearSeconds);
+    for (Toggle* toggle : LanguagesGroup->Toggles()) {
+        if (LanguageOf(*toggle) == Profile().GetPlayerLanguages()) toggle->SetOnSilently(true);
+    }
+}
+
+void pkUISettingPanel::CloseLanguages() {
+    SecondPanelSelf->Require<CanvasGroup>().SetCatchesTaps(false);
+    Tweens::Kill(*SecondPanelSelf);
+    Tweens::Scale(*SecondPanelSelf, kTiny, kUsualSeconds).OnComplete([this] { SettingSecondPanel->SetActive(false); });
+}
+
+SystemLanguage pkUISettingPanel::CheckLanguages() const {
+    const Toggle* chosen = LanguagesGroup->ActiveToggle();
+    return chosen ? LanguageOf(*chosen) : SystemLanguage::English;
+}
+
+void pkUISettingPanel::Click_SecondBtnOK() {
+    const SystemLanguage language = CheckLanguages();
+    GameMain::Instance()->SetCurLanguage(language);
+    Profile().SavePlayerLanguages(language);
+    RefreshText();
+    CloseLanguages();
+}
+
+}  // namespace wm

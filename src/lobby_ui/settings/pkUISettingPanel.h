@@ -1,0 +1,39 @@
+#pragma once
+
+#include "config/language/SystemLanguage.h"
+#include "frame/panels/Popup.h"
+
+namespace wm {
+
+class Label;
+class Toggle;
+class ToggleGroup;
+
+/// The switches, the choice of language and the links to the outside.
+class pkUISettingPanel : public Popup {
+public:
+    void Init() override;
+    void Removed() override { ReturnToLastState = nullptr; }
+    void CloseSelf();
+
+    void Describe(Fields& fields) override;
+
+    /// Runs as the panel begins to close.
+    Action ReturnToLastState;
+
+private:
+    void RefreshText();
+    void BtnClick_Setting(int index);
+    void OpenLanguages();
+    void CloseLanguages();
+    void Click_SecondBtnOK();
+    SystemLanguage CheckLanguages() const;
+
+    /// Music, sound, vibration and picture quality.
+    std::vector<Handle<Toggle>> mSwitches;
+    Handle<Label> version;
+    Handle<Object> SettingSecondPanel, SecondPanelSelf;
+    Handle<ToggleGroup> LanguagesGroup;
+};
+
+}  // namespace wm
