@@ -3,13 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "progress/SaveManager.h"
-#include "progress/daily/ForcedPopupManager.h"
-#include "progress/modes/ModelUnlockManager.h"
 #include "support/Driver.h"
 
 namespace wm {
 
-/// The home page at rest, for a player who has seen the guide to the adventure and is spared the daily pop-ups.
+/// The home page at rest.
 class LobbyFixture : public testing::Test {
 protected:
     void SetUp() override { Restart(); }
@@ -17,12 +15,7 @@ protected:
     /// Ends the run, if any, and begins one on the same data folder.
     void Restart() {
         game.Quit();
-        game.settings.Set("skip-tutorial", "true");
-        game.Start().WaitUntil(SaveManager::IsLoaded);
-        ModelUnlockManager::SetClassicUnlockState(UnLockType::Adventure);
-        ForcedPopupManager::TempClose() = true;
-        game.WaitForState(EGameStateType::LobbyFinish);
-        game.Wait(1);
+        game.StartInLobby().Wait(1);
     }
 
     /// Taps as soon as a finger can, and lets what follows come to rest.
