@@ -39,7 +39,9 @@ TEST_F(ContentTest, EveryKindOfTargetScoresAndDiesAsTheCatalogueSays) {
         {{"ring_gold"}, Hide, 20},
         {{"ring_royal"}, Hide, 30},
         {{"rabbit", "deer", "lion", "bear", "rhinoceros", "eagle"}, Down, 10},
-        {{"bandit_outlaw", "bandit_pirate", "hostage_maiden", "hostage_cook", "zombie_mummy", "zombie_brute"}, Down, 10},
+        {{"bandit_outlaw", "bandit_pirate", "hostage_maiden", "hostage_cook", "zombie_mummy", "zombie_brute"},
+         Down,
+         10},
         {{"bottle", "pin", "jar", "apple", "melon", "pumpkin"}, Broken, 10},
         {{"balloon_red", "balloon_blue", "lantern", "paper", "kite", "ghost"}, Effect, 10},
         {{"big_plate"}, Effect, 5},
@@ -50,9 +52,10 @@ TEST_F(ContentTest, EveryKindOfTargetScoresAndDiesAsTheCatalogueSays) {
         for (const std::string& name : names) {
             SCOPED_TRACE(name);
             const float height = name == "ring_hanging" ? 4 : 1;
-            archer.Enter(Practice({Target(name, {0, height, 16}, TargetType::Normal, death), Rings({4, 0, 20})}));
-            EXPECT_EQ(archer.Shoot(Face()), score);
-            EXPECT_EQ(archer.Faces().size(), 1u);
+            archer.Enter(Practice({Target(name, {0, height, 16}, TargetType::Normal, death)}));
+            const auto& face = game.At("pkTarget_" + name + "/Face").Require<TargetScoreBase>();
+            EXPECT_EQ(archer.Shoot(face), score);
+            EXPECT_FALSE(face.Target()->IsLive());
             game.Wait(0.5f);
             BackToLobby();
         }
