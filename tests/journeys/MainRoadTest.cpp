@@ -38,6 +38,7 @@ protected:
         game.WaitForState(EGameStateType::Gameing);
         const float speed = GameDataCenter::Instance()->mPlayerBattleAttributeInfo.CurArrowFlySpeed;
         archer.PlayOut();
+        game.WaitForState(EGameStateType::BattleResourceClear);
         Settle();
         Tap("Btn_Next", 0);
         game.WaitForState(EGameStateType::LobbyFinish);
