@@ -12,7 +12,9 @@ import tempfile
 import threading
 import time
 
-MOST_PRESSES = 60
+FULL_DRAW, ON_TARGET, LOBBY = "Vibrate 50 ms", "是否瞄准目标：true", "The lobby is ready"
+MOST_PRESSES, MOST_NUDGES = 30, 30
+NUDGE_PAUSE = 0.2
 PATIENCE = 120  # seconds, for a sanitizer build on a busy machine
 RETRY = 2.5  # seconds, after which a press that drew no bow is tried again; longer each time, for a slow machine
 
@@ -24,11 +26,13 @@ class Game:
         environment = os.environ | {"SDL_VIDEODRIVER": "x11", "ALSOFT_DRIVERS": "null", "ASAN_OPTIONS": "detect_leaks=0"}
         self.process = subprocess.Popen([program, *options], env=environment, stderr=subprocess.PIPE, text=True)
         self.lines = queue.Queue()
+        self.in_lobby = False
         threading.Thread(target=self._read, daemon=True).start()
 
     def _read(self):
         for line in self.process.stderr:
             print(line, end="")
+            self.in_lobby |= LOBBY in line
             self.lines.put(line)
 
     def wait_for(self, texts, seconds):
@@ -48,16 +52,26 @@ def xdotool(*arguments):
     return subprocess.run(["xdotool", *arguments], check=True, capture_output=True, text=True).stdout.strip()
 
 
+def aim(game):
+    """The sight rests to the right of the target, and drifts the way the mouse was nudged."""
+    for _ in range(MOST_NUDGES):
+        xdotool("mousemove_relative", "--", "-1", "0")
+        if game.wait_for([ON_TARGET], NUDGE_PAUSE):
+            return
+
+
 def play(game):
-    on_target, lobby = "是否瞄准目标：true", "The lobby is ready"
     assert game.wait_for(["The first picture is shown"], PATIENCE), "no picture"
-    xdotool("mousemove", "--window", xdotool("search", "--name", "^Windmark$"), "135", "300")
+    window = xdotool("search", "--name", "^Windmark$")
     for press in range(MOST_PRESSES):
         # A press while the camera still travels, or on a note, draws nothing; its release turns the note's page.
-        xdotool("mousedown", "1")
-        seen = game.wait_for([on_target, lobby], RETRY + press / 4)
+        xdotool("mousemove", "--window", window, "135", "300", "mousedown", "1")
+        seen = game.wait_for([FULL_DRAW, LOBBY], RETRY + press / 4)
+        if seen == FULL_DRAW:
+            aim(game)
         xdotool("mouseup", "1")
-        if seen == lobby:
+        game.wait_for([LOBBY], RETRY)  # also lets the vibrations of the release and the hit go by
+        if game.in_lobby:
             return
     raise AssertionError("the tutorial did not end")
 
