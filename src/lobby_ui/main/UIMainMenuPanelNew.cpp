@@ -13,6 +13,8 @@
 #include "lobby_ui/main/LifeClock.h"
 #include "lobby_ui/settings/ChangeName.h"
 #include "lobby_ui/settings/pkUISettingPanel.h"
+#include "lobby_ui/shop/pkUIShopPanel.h"
+#include "lobby_ui/tasks/UITaskImg.h"
 #include "progress/SaveManager.h"
 #include "progress/shop/SubscribeManager.h"
 
@@ -74,6 +76,7 @@ void UIMainMenuPanelNew::Init() {
     RefreshShowPlayerFace();
     ChangePlayerName();
     SetDotState();
+    uiTaskImg->Init();
 }
 
 void UIMainMenuPanelNew::Subscribe() {
@@ -92,6 +95,7 @@ void UIMainMenuPanelNew::Subscribe() {
 }
 
 void UIMainMenuPanelNew::Removed() {
+    uiTaskImg->Removed();
     mLifeClock->End();
     RaiseTab(nullptr);
 }
@@ -213,12 +217,17 @@ void UIMainMenuPanelNew::ChangeToShopModel(ShopType type, Action action) {
     CreatShopPanel(type, std::move(action));
 }
 
-void UIMainMenuPanelNew::CreatShopPanel(ShopType, Action action) {
-    if (mNowType == MainMenuType::ShopSecond) return;
-    const bool isShopOpen = mNowType == MainMenuType::ShopFirst;
-    BtnClickReturnAction = std::move(action);
-    SetNowType(MainMenuType::ShopSecond);
-    if (!isShopOpen) Panels().AddUI("pkUIShopPanel", UIMatchType::Height, UiType::Full);
+void UIMainMenuPanelNew::CreatShopPanel(ShopType type, Action action) {
+    const bool wasShown = mNowType == MainMenuType::ShopSecond;
+    if (!wasShown) {
+        BtnClickReturnAction = std::move(action);
+        SetNowType(MainMenuType::ShopSecond);
+    }
+    const UiObject* page = Panels().CurFullActiveUI();
+    if (pkUIShopPanel* shop = page ? page->Get<pkUIShopPanel>() : nullptr) return shop->ShowGoodsType(type);
+    if (wasShown) return;
+    Panels().AddUI("pkUIShopPanel", UIMatchType::Height, UiType::Full,
+                   [type](pkUIShopPanel& shop) { shop.ShowGoodsType(type); });
 }
 
 void UIMainMenuPanelNew::RefreshShowPlayerData() {
