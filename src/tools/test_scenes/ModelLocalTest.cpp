@@ -29,7 +29,7 @@ public:
 
     void ShootHit(PlayerBase& player, const HitTargetInfo& hitInfo) override {
         ModelBase::ShootHit(player, hitInfo);
-        player.PlayerBattleData()->mCurRingTotal += hitInfo.mRingCount;
+        player.PlayerBattleData()->mCurRing = hitInfo.mRingCount;
         ArrowCamera().HitTarget();
     }
 
