@@ -169,7 +169,8 @@ def halos(name, places, color):
 
 def ghost():
     sheet = lathe([(0.56, 0), (0.46, 0.5), (0.44, 1), (0.3, 1.32), (0, 1.44)], 12)
-    sheet = sheet.warp(lambda p: p + (0.2 * (1 - p.y / 1.4)**2, (p.y == 0) * 0.1 * math.cos(math.atan2(p.x, p.z) * 6), 0))
+    sheet = sheet.warp(lambda p: p + (0.2 * (1 - p.y / 1.4)**2, (p.y == 0) * 0.1 * math.cos(math.atan2(p.x, p.z) * 6),
+                                      0))
     arms = sphere(0.13, 6).scale(2, 1, 1).rotate(z=35).move(0.54, 0.85, 0).mirrored()
     features = polygon(circle(0.06, 8, 0.1)).move(0.15, 1.02, 0).mirrored() + polygon(circle(0.08, 8, 0.06)).move(y=0.8)
     body = (sheet + arms).paint_along("y", "#7C9CE0", "#E4F4FF", "#FFFFFF")

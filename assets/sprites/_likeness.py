@@ -13,7 +13,8 @@ LIGHT = Vec(-0.45, 0.65, -0.6).unit()
 
 def fattened(mesh, amount):
     """Thin parts would vanish at an icon's size."""
-    outwards = {corner.position: corner.normal for face in mesh.smooth().with_normals().faces for corner in face.corners}
+    outwards = {corner.position: corner.normal for face in mesh.smooth().with_normals().faces
+                for corner in face.corners}
     return mesh.warp(lambda p: p + outwards[p] * amount)
 
 
@@ -36,12 +37,14 @@ def save_likeness(name, mesh, backdrop=Mesh()):
         points = ((corner.position - middle) * zoom for corner in face.corners)
         return "M" + "L".join(f"{p.x:.2f} {-p.y:.2f}" for p in points) + "Z"
 
-    seen = backdrop.faces + sorted((face for face in mesh.faces if face.normal().z < 0), key=lambda face: -face.center().z)
+    seen = backdrop.faces + sorted((face for face in mesh.faces if face.normal().z < 0),
+                                   key=lambda face: -face.center().z)
     whole = "".join(map(outline, seen))
     ink = "".join(f'<path d="{whole}" transform="translate(0 {y})" fill="{INK}" stroke="{INK}" '
                   f'stroke-width="{OUTLINE * 1.6}"/>' for y in (0, DROP))
     # Each face is stroked in its own colour, or the ink would show through the seams.
-    faces = "".join(f'<path d="{outline(face)}" fill="{paint}" stroke="{paint}"/>' for face, paint in zip(seen, map(_paint, seen)))
+    faces = "".join(f'<path d="{outline(face)}" fill="{paint}" stroke="{paint}"/>'
+                    for face, paint in zip(seen, map(_paint, seen)))
     (Path(sys.argv[1]) / f"{name}.svg").write_text(
         f'<svg xmlns="http://www.w3.org/2000/svg" width="{SIZE}" height="{SIZE}" data-scale="2">'
         f'<g transform="translate({SIZE / 2} {(SIZE - DROP) / 2})" stroke-linejoin="round" stroke-width="0.4">'

@@ -15,6 +15,7 @@ class Scripts:
     at the top of that folder, or in one of the `borrowed` folders."""
 
     def __init__(self, root, borrowed=()):
+        self._root = root
         self._folders = [root, *borrowed]
         self._imports = {}
         self._modules = {}

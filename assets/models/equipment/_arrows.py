@@ -13,7 +13,8 @@ def blade(*upper_edge):
 
 
 def helix(start, end, turns, radius=0.009, thickness=0.003):
-    path = [(radius * math.cos(t * turns * math.tau), radius * math.sin(t * turns * math.tau), start + (end - start) * t)
+    path = [(radius * math.cos(t * turns * math.tau), radius * math.sin(t * turns * math.tau),
+             start + (end - start) * t)
             for t in steps(0, 1, turns * 8)]
     return sweep(path, 4, thickness)
 
@@ -49,10 +50,13 @@ def hawk():
 
 def thorn():
     """A briar wound with a vine and fletched with leaves."""
-    thorns = join(cone(0.007, 0.03, 4).rotate(x=-35).rotate(z=137 * i).move(z=z) for i, z in enumerate(steps(0.3, 0.65, 8)))
-    leaf = [(0.05, 0), (0.012, 0.022), (0, 0.056), (0.04, 0.046), (0.055, 0.054), (0.085, 0.038), (0.105, 0.042), (0.17, 0)]
+    thorns = join(cone(0.007, 0.03, 4).rotate(x=-35).rotate(z=137 * i).move(z=z)
+                  for i, z in enumerate(steps(0.3, 0.65, 8)))
+    leaf = [(0.05, 0), (0.012, 0.022), (0, 0.056), (0.04, 0.046), (0.055, 0.054), (0.085, 0.038), (0.105, 0.042),
+            (0.17, 0)]
     point = head(blade((0.69, 0.005), (0.675, 0.028), (0.725, 0.011), (0.718, 0.026)))
-    return (shaft().paint("#5A3A48") + helix(0.18, 0.68, 5).paint("#58C43C") + lacquer(point + thorns + nock(), "#F0487C")
+    return (shaft().paint("#5A3A48") + helix(0.18, 0.68, 5).paint("#58C43C")
+            + lacquer(point + thorns + nock(), "#F0487C")
             + fletching(leaf, ("#1F8A48", "#A6EE5E")))
 
 
@@ -67,7 +71,8 @@ def frost():
 
 def cinder():
     """Charred, with a glowing head and flames for vanes."""
-    flame = [(0.04, 0), (-0.02, 0.03), (0.03, 0.026), (0.005, 0.06), (0.07, 0.04), (0.062, 0.058), (0.13, 0.032), (0.19, 0)]
+    flame = [(0.04, 0), (-0.02, 0.03), (0.03, 0.026), (0.005, 0.06), (0.07, 0.04), (0.062, 0.058), (0.13, 0.032),
+             (0.19, 0)]
     point = head(blade((0.69, 0.005), (0.675, 0.03), (0.715, 0.018), (0.735, 0.028), (0.765, 0.01)))
     coals = shining(join(band(z, 0.012) for z in steps(0.26, 0.62, 5)) + nock(), FIRE[1])
     return (lacquer(shaft(0.008), "#3A2A38") + coals + point.paint_along("z", *FIRE).surface(glow=0.95)
@@ -76,7 +81,8 @@ def cinder():
 
 def gale():
     """Four vanes inside a ring of wind, and a forked head."""
-    hoops = shining(join(torus(radius, 0.0035, 18, 4).rotate(x=90).move(z=z) for radius, z in ((0.052, 0.03), (0.026, 0.63))),
+    hoops = shining(join(torus(radius, 0.0035, 18, 4).rotate(x=90).move(z=z)
+                         for radius, z in ((0.052, 0.03), (0.026, 0.63))),
                     "#5CF0FF")
     sickle = [(0.06, 0), (0.04, 0.03), (-0.005, 0.056), (0.07, 0.046), (0.12, 0.022), (0.21, 0)]
     point = metal(head(blade((0.68, 0.005), (0.695, 0.034), (0.765, 0.036), (0.725, 0.018), (0.74, 0.011))), STEEL)
@@ -86,9 +92,11 @@ def gale():
 
 def comet():
     """A star with a tail of light."""
-    burst = extrude(star(5, 0.046, 0.022), 0.014, 0.005).paint("#FFE85C").surface(glow=0.8) + gem(0.014, "#FF3048").rotate(x=90)
+    burst = (extrude(star(5, 0.046, 0.022), 0.014, 0.005).paint("#FFE85C").surface(glow=0.8)
+             + gem(0.014, "#FF3048").rotate(x=90))
     burst = burst.rotate(x=90).rotate(z=90).move(z=0.754)
-    tail = [(0.05, 0), (-0.03, 0.02), (0.04, 0.02), (-0.025, 0.046), (0.055, 0.036), (0.01, 0.066), (0.11, 0.044), (0.24, 0)]
+    tail = [(0.05, 0), (-0.03, 0.02), (0.04, 0.02), (-0.025, 0.046), (0.055, 0.036), (0.01, 0.066), (0.11, 0.044),
+            (0.24, 0)]
     wings = fletching([(0.66, 0), (0.6, 0.03), (0.67, 0.022), (0.72, 0)], ("#FF8A1F", "#FFE85C"), 4, 0.9)
     return (lacquer(shaft(0.008), NIGHT) + metal(helix(0.24, 0.64, 6) + nock() + band(0.225, 0.02, 0.012), GOLD) + burst
             + wings + fletching(tail, ("#FF3C8C", "#FF9A2E", "#FFF6A0"), glow=0.9))

@@ -33,7 +33,7 @@ def riser(girth=1.0):
 
 def binding(point, radius, turns=3, thread=0.0045):
     """Turns of cord round a limb or the grip, about a point on it. `radius` is (x, z)."""
-    loop = torus(1, thread / radius[0], 10, 5).scale(radius[0], radius[0], radius[1])
+    loop = torus(1, thread / radius[0], 8, 3).scale(radius[0], radius[0], radius[1])
     half = thread * 0.9 * (turns - 1)
     return join(loop.move(y=y) for y in steps(-half, half, turns - 1)).move(*point)
 

@@ -24,7 +24,8 @@ def ring():
     """A small ring hung in a large one."""
     inner = lacquer(hoop(0.026, 0.002) + spoke(0.026).rotate(z=-90).around(3, "z"), NIGHT)
     lugs = metal(box(0.02, 0.02, 0.022, 0.003).move(y=-RADIUS).around(3, "z"), STEEL)
-    return (lacquer(hoop(thickness=0.008), "#E5392F") + lining("#FFFFFF") + inner + lugs + bead(0.005, "#FFE85C")), bracket(screw=STEEL)
+    return ((lacquer(hoop(thickness=0.008), "#E5392F") + lining("#FFFFFF") + inner + lugs + bead(0.005, "#FFE85C")),
+            bracket(screw=STEEL))
 
 
 def scout():
@@ -54,15 +55,18 @@ def prism():
     """A hexagon of crystal, with a colour of the rainbow at each corner."""
     rainbow = ("#FF4A5C", "#FFA51F", "#FFE85C", "#5CE86A", "#3FC0FF", "#B06BFF")
     frame = torus(0.086, 0.009, 6, 4).flat().rotate(x=90).paint("#A884FF").speckle(0.22).surface(gloss=1, glow=0.4)
-    stones = join(gem(0.015, color).rotate(x=90).move(0, 0.086, -0.004).rotate(z=-60 * i) for i, color in enumerate(rainbow))
+    stones = join(gem(0.015, color).rotate(x=90).move(0, 0.086, -0.004).rotate(z=-60 * i)
+                  for i, color in enumerate(rainbow))
     shards = crystal(0.009, 0.036).move(y=0.076).rotate(z=30).around(6, "z")
-    reticle = shining(torus(0.03, 0.0016, 3, 4).rotate(x=-90) + spoke(0.03, 0.08, 0.0012).rotate(z=90).around(3, "z"), "#5CF0FF")
+    reticle = shining(torus(0.03, 0.0016, 3, 4).rotate(x=-90) + spoke(0.03, 0.08, 0.0012).rotate(z=90).around(3, "z"),
+                      "#5CF0FF")
     return frame + stones + shards + reticle + bead(0.005, "#FF5CD0"), bracket(0.076, "#5A42A8", STEEL)
 
 
 def star():
     """A golden compass rose, set with rubies."""
-    rays = metal(point(0.016, 0.046).around(4, "z"), GOLD) + shining(point(0.01, 0.032).rotate(z=45).around(4, "z"), "#FFF6C0")
+    rays = (metal(point(0.016, 0.046).around(4, "z"), GOLD)
+            + shining(point(0.01, 0.032).rotate(z=45).around(4, "z"), "#FFF6C0"))
     rubies = gem(0.011, "#FF3048").rotate(x=90).move(0, RADIUS, -0.008).around(4, "z")
     pearls = lacquer(sphere(0.0055, 6).move(0, RADIUS + 0.006, -0.004).rotate(z=22.5).around(8, "z"), "#FFFFFF")
     needles = shining(point(0.0045, -0.052).around(4, "z"), "#FFE85C")

@@ -80,7 +80,8 @@ def desert_plants():
                  (-1.8, 70, 20, 1), (13, 21, 30, 1.2), (-13.5, 14, 0, 1.3), (20, 70, 0, 1.5), (-3, 100, 160, 1.2)),
         site.put("Cacti", ball + bloom + ball.place((0.14, 0, -0.04), scale=0.6), (-1.1, 4.3, 0, 1), (1.9, 7, 160, 1.3),
                  (-2.9, 10.6, 40, 1.8), (3.2, 5.4, 0, 1.3), (-3.6, 6.4, 0, 1.4)),
-        site.low("Grass", plants.patch(dry_grass, 3, 0.3, 1), 110, land.in_view(3, 30, off_path, 40, 1.6), (0.8, 1.4), 1),
+        site.low("Grass", plants.patch(dry_grass, 3, 0.3, 1), 110, land.in_view(3, 30, off_path, 40, 1.6), (0.8, 1.4),
+                 1),
         site.low("Agaves", plants.patch(agave, 2, 0.2, 2), 34, land.in_view(14, 44, along_fence), (0.8, 1.4), 2),
     ])
 
@@ -129,7 +130,8 @@ def railway():
     piers = join(trestle_tower(2, 1.3, TRACK_Y - 0.5).move(x=x) for x in steps(-27, 27, 6))
     wheels = join(cylinder(0.6, 2.3, 8).rotate(x=90).move(x, 0.6, -1.15) for x in (-1.6, 0, 1.6)).paint(IRON)
     boiler = cylinder(0.95, 3.6, 8).rotate(z=-90).move(-0.8, 1.9, 0).paint("#2F7F6A")
-    funnel = lathe([(0.3, 2.6), (0.32, 3.5), (0.7, 4.1), (0.5, 4.4)], 6).move(x=2) + box(2.4, 0.25, 2.4).move(-1.6, 3.9, 0)
+    funnel = (lathe([(0.3, 2.6), (0.32, 3.5), (0.7, 4.1), (0.5, 4.4)], 6).move(x=2)
+              + box(2.4, 0.25, 2.4).move(-1.6, 3.9, 0))
     engine = wheels + boiler + funnel.paint(IRON) + (box(1.9, 2.8, 2).move(-1.6, 2.4, 0) + extrude(
         [(2.4, 0.2), (3.8, 0.2), (2.4, 1.3)], 2)).paint("#E5392F") + props.lit_window(1, 0.9).move(-1.6, 3, -1)
     for index, color in enumerate(("#FFC531", "#2F9BF0", "#FFF6E0")):

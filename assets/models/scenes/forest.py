@@ -97,6 +97,9 @@ def water_mill():
     door = polygon(props.arch(1.1, 2.1)).move(z=-0.05).paint("#3F6F64")
     chimney = box(0.8, 3, 0.8).move(-1.4, 5.4, 2).paint("#A8988C")
     body = props.house(5, 3.2, 6, "#FFF0D2", "#3F7F78", 1.1) + timbers.paint(props.DARK_WOOD) + windows + door + chimney
+    flume = box(1, 0.4, 9).move(4.6, 4.2, 3.4) + box(0.2, 5, 0.2).move(4.6, 1.6, 3)
+    race = sweep([(4.6, 4.36, 0), (4.7, 4.3, -1.2), (5.6, 3.4, -1.2), (6.1, 2, -1.2), (6.2, -0.5, -1.2)], 5, 0.22)
+    body += flume.paint(props.DARK_WOOD) + race.paint_along("y", "#FFFFFF", "#7CCBF0").surface(glow=0.8)
     paddles = (box(0.12, 2, 0.12).move(0, 1, -0.4) + box(0.1, 0.6, 0.9).move(y=1.9)).around(10, "z")
     wheel = paddles.paint(props.WOOD) + torus(1.7, 0.12, 14, 4).rotate(x=90).move(z=-0.45).paint(props.DARK_WOOD)
     return Node("Mill", body, at=site.at(*MILL), rotation=(0, -8, 0), shadow=False,
@@ -109,7 +112,8 @@ def waterfall():
     cliffs = cliff.place((-7.6, 0, 2), scale=1.15) + cliff.place((7.2, 0, 2), (0, 70, 0), 1.05) + cliff.move(z=6)
     rows = [[(x * (1.5 - y / 40), y, -4.6 + (y / 16)**4 * 3) for x in steps(-1.5, 1.5, 6)] for y in steps(16, -2, 9)]
     fall = loft(rows, closed=False).paint(lambda p: mix("#7CCBF0", "#FFFFFF", 0.5 + noise(p.x * 1.6, p.y / 4)))
-    firs = join(plants.conifer(3, "#1E5A4A", "#4C9460", 3, 3).move(x, y, 2) for x, y in ((-8, 18.5), (-5.5, 18), (7, 17)))
+    firs = join(plants.conifer(3, "#1E5A4A", "#4C9460", 3, 3).move(x, y, 2)
+                for x, y in ((-8, 18.5), (-5.5, 18), (7, 17)))
     return Node("Crags", cliffs + firs, at=site.at(*FALL), material=DISTANT, shadow=False, children=[
         Node("Fall", fall.surface(glow=0.9), material=Material("TWO_SIDED", "NO_SHADOWS"), shadow=False)])
 

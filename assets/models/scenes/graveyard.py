@@ -1,4 +1,4 @@
-"""The graveyard: a moonlit lawn behind iron railings, with crooked trees, lanterns, a chapel and well-meaning ghosts."""
+"""The graveyard: a moonlit lawn behind railings, with crooked trees, lanterns, a chapel and well-meaning ghosts."""
 
 import math
 import random
@@ -13,7 +13,7 @@ from modelling import (UP, Node, Placement, Vec, box, circle, cone, extrude, fra
                        polar, polygon, save, shade, smoothstep, spline, star, steps, sweep)
 
 CHAPEL = (13, 112)
-STONE, IRON, FLAME = "#9498BC", "#232442", "#FFD24A"
+STONE, IRON, FLAME, SPECTRAL = "#9498BC", "#232442", "#FFD24A", "#7C9CD8"
 
 
 def height(x, z):
@@ -52,7 +52,8 @@ def headstone():
 
 
 def obelisk():
-    return lathe([(0.5, 0), (0.5, 0.4), (0.32, 0.45), (0.22, 1.8), (0, 2.1)], 4).flat().paint_along("y", "#54708C", STONE)
+    return (lathe([(0.5, 0), (0.5, 0.4), (0.32, 0.45), (0.22, 1.8), (0, 2.1)], 4).flat()
+            .paint_along("y", "#54708C", STONE))
 
 
 def jack_o_lantern():
@@ -78,13 +79,16 @@ def churchyard():
         return Node(name, mesh, instances=[p._replace(rotation=(0, rng.uniform(-25, 25), rng.uniform(-9, 9)))
                                            for p in plots])
 
-    lanterns = [(-1.45, 5.6, -15, 0.6), (2.5, 9.2, 20, 0.8), (-6.4, 38, 0, 1.7), (-7.6, 37.6, -10, 1.1), (7.4, 38, 10, 1.9),
+    lanterns = [(-1.45, 5.6, -15, 0.6), (2.5, 9.2, 20, 0.8), (-6.4, 38, 0, 1.7), (-7.6, 37.6, -10, 1.1),
+                (7.4, 38, 10, 1.9),
                 (-9.8, 25, -20, 1.4), (9.8, 22, 30, 1.4), (4, 6.4, 30, 0.8)]
     lamps = [(x, z, 0, 1.1) for x, z in ((-3.9, 39.6), (3.9, 39.6), (-10.8, 30), (10.8, 30))]
-    lights = [(x, 3.6, z - 0.4, 1.9) for x, z, *_ in lamps] + [(x, 0.3 * s, z - 0.4 * s, 0.7 * s) for x, z, _, s in lanterns]
+    lights = ([(x, 3.6, z - 0.4, 1.9) for x, z, *_ in lamps]
+              + [(x, 0.3 * s, z - 0.4 * s, 0.7 * s) for x, z, _, s in lanterns])
     return Node("Churchyard", children=[
         graves("Headstones", headstone(), 56, 1), graves("Obelisks", obelisk(), 16, 2),
-        site.put("OldStones", headstone(), (-9, 35, -15, 1.2), (9.6, 34, 20, 1.1), (5.6, 38.6, 0, 1), (-4.6, 8.4, -20, 0.7)),
+        site.put("OldStones", headstone(), (-9, 35, -15, 1.2), (9.6, 34, 20, 1.1), (5.6, 38.6, 0, 1),
+                 (-4.6, 8.4, -20, 0.7)),
         site.put("Railings", railings(), *fence_line(gate=3)),
         site.put("Lanterns", jack_o_lantern(), *lanterns),
         site.put("Lamps", props.lamp_post(), *lamps),
@@ -94,8 +98,10 @@ def churchyard():
         site.grove("Yews", plants.conifer(3, "#1A2850", "#2C4A70", 3, 3), 200,
                    land.in_view(60, 250, lambda x, z: keeps_views_open(x, z) or z > 135), (1.1, 2), 4, 3, near=False),
         Node("Haunt", at=(0, 0, 60), children=[
+            # Dim and blue, so that nobody takes them for the white ghost that is a target.
             Node("Ghosts", props.ghost(), material=DISTANT, shadow=False, instances=[
-                Placement((-5.6, 4.4, -6), (0, -10, 8), 1.3), Placement((8, 5.6, 0), (0, 15, -10), 1.1)])]),
+                Placement((-5.6, 4.4, -6), (0, -10, 8), 1.3, SPECTRAL),
+                Placement((8, 5.6, 0), (0, 15, -10), 1.1, SPECTRAL)])]),
     ])
 
 
@@ -114,11 +120,13 @@ def lawn():
 
     path = join(flagstone(x + 0.2 * (row % 2) + 0.25 * noise(row / 7), 2 + row * 0.54)
                 for row in range(70) for x in (-0.32, 0.12))
-    glowcaps = (plants.toadstool("#4AE0E8", 0.11) + plants.toadstool("#9A7CF5", 0.07).move(0.1, 0, -0.04)).surface(glow=0.85)
+    glowcaps = ((plants.toadstool("#4AE0E8", 0.11) + plants.toadstool("#9A7CF5", 0.07).move(0.1, 0, -0.04))
+                .surface(glow=0.85))
     return Node("Lawn", children=[
         Node("Path", path.normals(UP), shadow=False),
         site.low("Grass", plants.patch(grass, 6, 0.4, 1), 170, land.in_view(2.6, 26, off_path, 42, 1.9), (0.9, 1.4), 1),
-        site.low("Moonflowers", plants.patch(moonflower, 6, 0.6, 2), 40, land.in_view(14, 44, along_fence), (0.9, 1.4), 2),
+        site.low("Moonflowers", plants.patch(moonflower, 6, 0.6, 2), 40, land.in_view(14, 44, along_fence), (0.9, 1.4),
+                 2),
         site.put("Glowcaps", glowcaps, (0.95, 3.9, 0, 1), (-2.3, 8.8, 90, 1.4), (-2.8, 4.6, 0, 1.2), (3.6, 13, 0, 1.6)),
     ])
 
@@ -139,7 +147,8 @@ def night_sky():
     rng = random.Random(8)
 
     def overhead(bearing, elevation, size, distance=1000):
-        return Placement(polar(bearing, distance, distance * math.tan(math.radians(elevation))), (-elevation, bearing, 0), size)
+        return Placement(polar(bearing, distance, distance * math.tan(math.radians(elevation))),
+                         (-elevation, bearing, 0), size)
 
     stars = [overhead(rng.uniform(-60, 60), rng.uniform(7, 42), 1.6 + 4.5 * rng.random()**4) for _ in range(320)]
     craters = join(polygon(circle(radius, 12)).move(x, y, -0.02) for x, y, radius in (

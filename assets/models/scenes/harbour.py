@@ -75,7 +75,8 @@ def dockside():
         Node("Flags", flags, material=props.CLOTH, shadow=False),
         deck.put("Crates", props.crate(), (-8.2, 38, 10, 1.5), (-9.4, 37.4, -15, 1.1), (9.6, 36, 20, 1.3),
                  (-10, 18, 0, 1.2)),
-        deck.put("Barrels", props.barrel(), (-6.8, 38.4, 0, 1.1), (7.6, 38.4, 0, 1.1), (8.5, 38, 0, 1.1), (10, 20, 0, 1)),
+        deck.put("Barrels", props.barrel(), (-6.8, 38.4, 0, 1.1), (7.6, 38.4, 0, 1.1), (8.5, 38, 0, 1.1),
+                 (10, 20, 0, 1)),
         Node("Buoy", buoy.surface(gloss=0.6), at=(-1.6, SEA_LEVEL, 6.6), shadow=False),
     ])
 
@@ -91,7 +92,8 @@ def ship(masts, hull_color=NAVY):
         return [p.times((1, 1, -1)) for p in side] + side[::-1]
 
     def sail(x, low, tall, width):
-        rows = [[(x + u * width * (1 - 0.22 * v) + 0.5 * math.sin(math.pi * v), low + tall * v + 0.4 * (1 - v) * (1 - u * u),
+        rows = [[(x + u * width * (1 - 0.22 * v) + 0.5 * math.sin(math.pi * v),
+                  low + tall * v + 0.4 * (1 - v) * (1 - u * u),
                   -0.3 - 0.7 * math.sin(math.pi * v) * (1 - u * u)) for u in steps(-1, 1, 5)] for v in steps(0, 1, 3)]
         cloth = loft(rows, closed=False, crease=180).paint_in_turn(CREAM, "#F5846E", CREAM, "#F5846E", CREAM)
         yard = props.beam((x - width, low + tall, -0.2), (x + width, low + tall, -0.2), 0.14).paint(PILE)
@@ -122,7 +124,8 @@ def fleet():
 def lighthouse():
     tower = join(lathe([(2.2 - 0.16 * i, 3 + 2.4 * i), (2.04 - 0.16 * i, 5.4 + 2.4 * i)], 12).paint((CREAM, RED)[i % 2])
                  for i in range(5))
-    gallery = lathe([(1.4, 14.6), (2.2, 15), (2.2, 15.5), (0, 15.5)], 12) + lathe([(1.7, 17.3), (0.4, 18.7), (0, 19.8)], 12)
+    gallery = (lathe([(1.4, 14.6), (2.2, 15), (2.2, 15.5), (0, 15.5)], 12)
+               + lathe([(1.7, 17.3), (0.4, 18.7), (0, 19.8)], 12))
     lamp = cylinder(1.15, 1.9, 8).move(y=15.5).paint("#FFF2B0").surface(glow=1)
     island = land.crag(2, [(8, -1), (6.5, 1.4), (5.4, 1.6), (5, 3), (0, 3.4)], ("#7C6480", "#94748A"), "#8A9A58")
     hut = (props.house(3, 2, 3, CREAM, RED) + props.lit_window().move(y=1.2)).move(3.2, 3, -2)
@@ -131,7 +134,8 @@ def lighthouse():
     ray = ray.paint(lambda p: (1, 0.9, 0.6, 0.3 * (1 - p.x / 42))).surface(glow=1).mirrored()
     return Node("Lighthouse", tower + gallery.paint(NAVY) + lamp + island + hut + slits,
                 at=(LIGHTHOUSE[0], 0, LIGHTHOUSE[1]), material=DISTANT, shadow=False, children=[
-                    Node("Beam", ray, at=(0, 16.4, 0), material=Material("ADDITIVE", "NO_SHADOWS", "NO_HAZE"), shadow=False)])
+                    Node("Beam", ray, at=(0, 16.4, 0), material=Material("ADDITIVE", "NO_SHADOWS", "NO_HAZE"),
+                         shadow=False)])
 
 
 def town():
@@ -140,7 +144,8 @@ def town():
     on_land = land.in_view(60, 170, lambda x, z: height(x, z) > 0.4, 60)
     plots = land.scatter(54, on_land, height, (0.9, 1.3), spacing=6, seed=3)
     windows = join(props.lit_window(0.7, 1).move(x, y, 0) for x in (-1, 1) for y in (1.5, 3.6))
-    streets = [Node(f"Houses{index}", props.house(4, 4.8, 5, paint, "#C2503C") + windows, material=DISTANT, shadow=False,
+    streets = [Node(f"Houses{index}", props.house(4, 4.8, 5, paint, "#C2503C") + windows, material=DISTANT,
+                    shadow=False,
                     instances=[p._replace(rotation=(0, p.rotation[1] / 8 - 40, 0)) for p in plots[index::len(PAINTS)]])
                for index, paint in enumerate(PAINTS)]
     cypress = sphere(1, 6, 4).scale(1.2, 4, 1.2).move(y=3.4).paint_along("y", "#2A5A4C", "#5A8A54")

@@ -46,7 +46,8 @@ def trees():
         Node("Oaks", plants.broadleaf(1), instances=site.standing(
             [(-13.6, 44, 0, 1.3), (16.5, 52, 100, 1.35), (-15, 25, 200, 1.25), (15.5, 30, 40, 1.2), (-15, 9, 80, 1.5),
              (-22, 37, 300, 1.4), (24, 40, 160, 1.3), (-4.5, 86, 30, 1.0)])),
-        Node("Cherries", blossom, instances=site.standing([(13.6, 44, 20, 0.85), (-19, 46, 130, 0.95), (5.5, 92, 70, 0.9)])),
+        Node("Cherries", blossom, instances=site.standing([(13.6, 44, 20, 0.85), (-19, 46, 130, 0.95),
+                                                           (5.5, 92, 70, 0.9)])),
         site.grove("Firs", plants.conifer(2), 56, beside, (0.95, 1.6), 3.6, 11),
         site.grove("HillFirs", plants.conifer(3, tiers=3, points=3), 330, land.in_view(74, 270, in_woods), (0.85, 1.45),
                    3.4, 12, near=False),

@@ -84,12 +84,14 @@ def piste():
                for x, size in ((0, 1), (0.3, 0.65), (-0.3, 0.75))).paint_along("y", "#4AA8F0", "#D8F6FF")
     masts = [(side * FIELD_HALF_WIDTH, z) for side in (-1, 1) for z in (20, 30, 39.6)] + [(-3.8, 39.6), (3.8, 39.6)]
     flags = [props.streamer((RED, BLUE)[i % 2]).move(x + 0.04, 3.95, z) for i, (x, z) in enumerate(masts)]
-    flags += [props.bunting((side * 3.8, 3, 39.6), (side * FIELD_HALF_WIDTH, 3, 39.6), (RED, "#FFC531", BLUE, "#58C46A"))
+    flags += [props.bunting((side * 3.8, 3, 39.6), (side * FIELD_HALF_WIDTH, 3, 39.6),
+                            (RED, "#FFC531", BLUE, "#58C46A"))
               for side in (-1, 1)]
     capped = props.fence(color="#8A5A3A") + box(2.5, 0.08, 0.1).move(1.25, 0.9, 0).paint(SNOW)
     return Node("Piste", children=[
         Node("Tracks", prints.paint("#A4BCE8").normals(UP), shadow=False),
-        site.low("Stalks", plants.patch(dry_stalks, 3, 0.2, 1), 60, land.in_view(3, 26, off_path, 40, 1.6), (0.8, 1.3), 1),
+        site.low("Stalks", plants.patch(dry_stalks, 3, 0.2, 1), 60, land.in_view(3, 26, off_path, 40, 1.6), (0.8, 1.3),
+                 1),
         site.grove("Drifts", drift.paint("#E8F0FC"), 28, land.in_view(15, 46, behind_fence), (1, 2), 2.4, 2),
         site.put("Boulders", land.rock(1, "#7C86A4", SNOW), (-1.7, 6.4, 0, 0.36), (-1.42, 6.2, 80, 0.16),
                  (2.8, 10, 200, 0.5), (-9.6, 33, 0, 1.6), (10, 24, 50, 1.4), (-4, 7, 0, 0.5), (4.3, 6.6, 0, 0.45)),
@@ -109,7 +111,8 @@ def cable_car():
     mullions = box(0.12, 1, 2.1).move(0.45, 0.35, 0).mirrored().paint(RED)
     pylons = join(props.beam(top + (lean, -30, 0), top, 0.45)
                   for top in (lerp(*CABLE, t) for t in (0.1, 0.9)) for lean in (-3, 3))
-    return Node("Cable", (sweep(CABLE, 3, 0.08) + pylons).paint(COAL), material=DISTANT, shadow=False, children=[
+    return Node("Cable", (sweep([lerp(*CABLE, t) for t in (-0.6, 1.8)], 3, 0.08) + pylons).paint(COAL),
+                material=DISTANT, shadow=False, children=[
         Node("Gondola", (cabin + mullions + hanger.paint(COAL)).move(y=-3.2), at=lerp(*CABLE, 0.5), material=DISTANT,
              shadow=False)])
 
@@ -121,6 +124,7 @@ def mountains():
     return land.mountain_range("Peaks", peaks, [kind.scale(0.72, 1, 0.72) for kind in kinds])
 
 
-save("Peaks", land.ground(height, ground_color, (0.75, 0.012, FIELD_HALF_WIDTH, FIELD_END), grain=0.07), trees(), piste(),
+save("Peaks", land.ground(height, ground_color, (0.75, 0.012, FIELD_HALF_WIDTH, FIELD_END), grain=0.07), trees(),
+     piste(),
      site.put("Chalets", chalet(), *CHALETS, near=False), cable_car(), *mountains(),
      sky.cloud_cover([(-12, 21, 10), (7, 17, 8)], gap=24))

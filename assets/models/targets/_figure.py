@@ -35,7 +35,8 @@ def slab(left, bottom, right, top, color, layer, radius=0.04):
 
 
 def eyes(layer=4, y=HEAD_Y + 0.03, size=0.085):
-    return (oval(0.15, y, size, size * 1.1, "#FFFFFF", layer) + oval(0.14, y - 0.01, 0.04, 0.05, INK, layer + 1)).mirrored()
+    return ((oval(0.15, y, size, size * 1.1, "#FFFFFF", layer) + oval(0.14, y - 0.01, 0.04, 0.05, INK, layer + 1))
+            .mirrored())
 
 
 def body(skin, shirt, trousers, arms_up=False):

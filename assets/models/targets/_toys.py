@@ -13,7 +13,8 @@ RED, BLUE, GOLD, CREAM = "#F0483C", "#2F9BF0", "#FFC933", "#FFF6E0"
 def balloon(color, radius=0.6):
     """About its middle; the knot is 1.4 radii below."""
     profile = spline([(0.06, -1.28), (0.55, -0.88), (1, 0.1), (0.7, 0.85), (0, 1.12)], 3)
-    skin = lathe([(0, -1.42), (0.13, -1.42), *profile], 18, crease=70).paint_along("y", color, mix(color, "#FFFFFF", 0.25))
+    skin = (lathe([(0, -1.42), (0.13, -1.42), *profile], 18, crease=70)
+            .paint_along("y", color, mix(color, "#FFFFFF", 0.25)))
     return skin.scale(radius).surface(gloss=1, glow=0.35)
 
 
@@ -37,23 +38,27 @@ def trolley(length, height):
 
 
 def shards(mesh, count, inside, core=None):
-    """Nodes for the pieces of a broken mesh. With a `core` they are solid chunks that meet there, else bits of shell."""
+    """Nodes for the pieces of a broken mesh: solid chunks that meet at `core`, or without one, bits of shell."""
     rng = random.Random(count)
     seeds = [rng.choice(mesh.faces).center()]
     while len(seeds) < count:
-        seeds.append(max((face.center() for face in mesh.faces), key=lambda p: min(math.dist(p, seed) for seed in seeds)))
+        seeds.append(max((face.center() for face in mesh.faces),
+                         key=lambda p: min(math.dist(p, seed) for seed in seeds)))
 
     def piece(seed):
         shell = mesh.keep(lambda center, _: min(seeds, key=lambda other: math.dist(center, other)) == seed)
-        return shell + (_broken_sides(shell, Vec(*core)) if core else shell.inside_out()).paint(inside).surface(glow=0.4)
+        return (shell + (_broken_sides(shell, Vec(*core)) if core else shell.inside_out()).paint(inside)
+                .surface(glow=0.4))
 
     return [about_its_middle(f"Shard{index}", piece(seed)) for index, seed in enumerate(seeds)]
 
 
 def _broken_sides(shell, core):
-    edges = [(face.corners[i - 1].position, corner.position) for face in shell.faces for i, corner in enumerate(face.corners)]
+    edges = [(face.corners[i - 1].position, corner.position) for face in shell.faces
+             for i, corner in enumerate(face.corners)]
     known = {(weld_key(a), weld_key(b)) for a, b in edges}
-    return join(loft([[b, a], [core, core]], closed=False).flat() for a, b in edges if (weld_key(b), weld_key(a)) not in known)
+    return join(loft([[b, a], [core, core]], closed=False).flat()
+                for a, b in edges if (weld_key(b), weld_key(a)) not in known)
 
 
 def about_its_middle(name, mesh):

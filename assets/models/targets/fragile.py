@@ -5,7 +5,8 @@ import math
 import _plants
 import _props
 from _toys import BLUE, CREAM, DARK_WOOD, GOLD, RED, WOOD, balloon, dangling_string, shards
-from modelling import (Node, box, circle, cylinder, extrude, join, lathe, loft, mix, polygon, save, sphere, spline, star,
+from modelling import (Node, box, circle, cylinder, extrude, join, lathe, loft, mix, polygon, save, sphere, spline,
+                       star,
                        steps, sweep)
 
 
@@ -43,7 +44,8 @@ def jar():
 
 def apple():
     profile = spline([(0, 0.08), (0.26, 0.01), (0.54, 0.36), (0.6, 0.76), (0.34, 1.06), (0, 0.96)], 2)
-    fruit = lathe(profile, 16, crease=180).paint_along("y", "#C81E28", "#F0382C", "#FF7A3C").surface(gloss=0.9, glow=0.3)
+    fruit = (lathe(profile, 16, crease=180).paint_along("y", "#C81E28", "#F0382C", "#FF7A3C")
+             .surface(gloss=0.9, glow=0.3))
     leaf = extrude(spline([(0, 0), (0.12, 0.16), (0, 0.44), (-0.1, 0.2)], 3, closed=True), 0.02).paint("#58C43C")
     stalk = sweep([(0, 0.94, 0), (-0.01, 1.14, 0), (-0.07, 1.3, 0)], 5, 0.035).paint(DARK_WOOD)
     return fruit + leaf.rotate(z=-58).move(y=1.12) + stalk
@@ -94,7 +96,8 @@ save_breakable("Pin", pin(), "#E8C890", core=(0, 0.7, 0))
 save_breakable("Jar", jar(), "#A8482C")
 save_breakable("Apple", apple(), "#FFF2C0", core=(0, 0.55, 0))
 save_breakable("Melon", melon(), "#FF4A5C", core=(0, 0.6, 0))
-save_breakable("Pumpkin", _plants.pumpkin(0.7, ribs=10, rings=8).surface(gloss=0.4, glow=0.3), "#FFC850", core=(0, 0.55, 0))
+save_breakable("Pumpkin", _plants.pumpkin(0.7, ribs=10, rings=8).surface(gloss=0.4, glow=0.3), "#FFC850",
+               core=(0, 0.55, 0))
 
 for name, color in (("Red", "#F0302C"), ("Blue", "#1F8CF0"), ("Gold", "#FFB81F")):
     save(f"TargetBalloon{name}", Node("Face", balloon(color)), Node("Trim", dangling_string(-0.84, 1.1)))
