@@ -9,7 +9,7 @@ from drawing import *
 
 WIDTH, HEIGHT = 1040, 1480
 #: What every shape of screen shows of the picture: left, top, right, bottom.
-ALWAYS_SEEN = 170, 340, 870, 1220
+ALWAYS_SEEN = 196, 370, 846, 1110
 ROAD_WIDTH, POINT_RADIUS = 46, 52
 TEMPLATES = Path(__file__).parent.parent / "templates/Prefabs/UI"
 

@@ -27,7 +27,7 @@ class Scripts:
     def inputs(self, script):
         """The script, every file of ours that it imports however indirectly, and those that it says it reads."""
         named = _READS.findall(script.read_text(encoding="utf-8"))
-        found, pending = {script, *(self._root.parent / path for path in named)}, [script]
+        found, pending = {script, *(self._folders[0].parent / path for path in named)}, [script]
         while pending:
             for name in self._imported_names(pending.pop()):
                 new = [path for path in self._files_of(name, script.parent) if path not in found]

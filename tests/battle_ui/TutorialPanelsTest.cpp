@@ -1,6 +1,7 @@
 #include "battle/targets/TargetScoreBase.h"
 #include "battle_ui/PanelFixture.h"
 #include "config/tables/ConstConfig.h"
+#include "progress/stages/StageInforManager.h"
 
 namespace wm {
 namespace {
@@ -42,6 +43,25 @@ TEST_F(TutorialPanels, TheClassicOneTeachesAimingWindAndCancelling) {
 
     Hit();
     ExpectPaidAndPassed(money);
+}
+
+TEST_F(TutorialPanels, ANewPlayerIsLedFromTheFirstStartToTheFirstResult) {
+    game.settings.Set("skip-tutorial", "false");
+    game.Restart();
+    game.WaitForState(EGameStateType::Gameing);
+    Hit();
+    Tap("InfoPanel");
+    archer.PlayOut();
+
+    Tap("pkUIPVEShowMissionDataPanel/BtnPlay");
+    game.WaitForState(EGameStateType::Gameing);
+    archer.PlayOut();
+    Tap("Btn_Next");
+    game.WaitForState(EGameStateType::LobbyFinish);
+
+    game.Restart();
+    game.WaitForState(EGameStateType::LobbyFinish);
+    EXPECT_EQ(StageInforManager::GetStageStar(1), 3);
 }
 
 TEST_F(TutorialPanels, TheAdventureOneShowsItsScoreOnceTheWindIsExplained) {

@@ -10,6 +10,9 @@
 #include "engine/core/Text.h"
 #include "engine/host/DesktopHost.h"
 #include "frame/GameMain.h"
+#include "progress/SaveManager.h"
+#include "progress/daily/ForcedPopupManager.h"
+#include "progress/modes/ModelUnlockManager.h"
 
 namespace wm {
 namespace {
@@ -67,7 +70,10 @@ Driver& Driver::Start(std::string_view scene) {
 
 Driver& Driver::StartInLobby() {
     settings.Set("skip-tutorial", "true");
-    Start().WaitForState(EGameStateType::LobbyFinish);
+    Start().WaitUntil(SaveManager::IsLoaded);
+    ModelUnlockManager::SetClassicUnlockState(UnLockType::Adventure);
+    ForcedPopupManager::TempClose() = true;
+    WaitForState(EGameStateType::LobbyFinish);
     return *this;
 }
 

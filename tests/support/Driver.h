@@ -35,7 +35,8 @@ public:
 
     /// Starts a world with a scene of "Scenes/"; an empty name gives an empty world.
     Driver& Start(std::string_view scene = "game");
-    /// Starts the game without its tutorial, and steps until the lobby is at rest.
+    /// Starts the game without its tutorial, and steps until the lobby is at rest. Nothing covers the home page: the
+    /// guide to the adventure counts as seen, and the daily pop-ups are held back by `ForcedPopupManager::TempClose`.
     Driver& StartInLobby();
     void Quit();
     /// Quits and starts the same scene on the same data folder.

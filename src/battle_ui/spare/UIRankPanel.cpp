@@ -3,6 +3,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/ui/Widgets.h"
 #include "engine/ui/controls/TextInput.h"
+#include "frame/panels/EventTriggerListener.h"
 #include "frame/pool/PoolManager.h"
 #include "progress/SaveManager.h"
 
@@ -15,6 +16,11 @@ void UIRankPanel::Describe(Fields& fields) {
     fields.Action("ChangeName", [this] { ChangeName(PlayerName->Text()); }).Action("CloseSelf", [this] {
         CloseSelf();
     });
+}
+
+void UIRankPanel::Start() {
+    // An edit also ends when the finger goes elsewhere.
+    EventTriggerListener::Get(PlayerName->GetObject()).onDeselect = [this](Object&) { ChangeName(PlayerName->Text()); };
 }
 
 void UIRankPanel::ChangeName(std::string_view name) {

@@ -17,6 +17,8 @@ public:
     void Describe(Fields& fields) override;
 
 private:
+    void Start() override;
+
     Handle<TextInput> PlayerName;
     Handle<Label> NextRankText;
 };
