@@ -1,8 +1,8 @@
+#include "config/language/StrUtil.h"
 #include "config/tables/ConstConfig.h"
 #include "config/tables/RewardTables.h"
 #include "config/tables/ShopTables.h"
 #include "config/tables/SignInRewardC.h"
-#include "config/language/StrUtil.h"
 #include "frame/util/NumberManager.h"
 #include "support/RewardsFixture.h"
 
@@ -11,6 +11,19 @@ namespace {
 
 class MonthOfRewards : public RewardsFixture {
 protected:
+    /// A start like any player's, daily pop-ups and all.
+    void StartAgain() {
+        game.Restart();
+        game.WaitForState(EGameStateType::LobbyFinish);
+        game.Wait(1);
+        EXPECT_TRUE(game.IsShown("pkUILuckWheelPanel"));
+        CloseDailyPopup();
+    }
+
+    void CloseDailyPopup() {
+        if (game.IsShown("pkUILuckWheelPanel")) Tap("pkUILuckWheelPanel/BtnClose");
+    }
+
     void SignIn(std::string_view calendar, bool doubled) {
         const std::string toggle = fmt::format("{}/doubleToggl", calendar);
         if (game.IsShown(toggle + "/On") != doubled) Tap(toggle, 0);
@@ -38,7 +51,7 @@ protected:
 
     void TakeCoins(int day) {
         Tap("coinButton");
-        game.Tap(CoinOffer(0));
+        TapCoinOffer(0);
         const bool raised = day % 4 == 0;
         Tap(raised ? "WatchButton" : "CloseOffer");
         if (raised) {
@@ -49,7 +62,7 @@ protected:
 
         for (int video = 1; day % 10 == 2 && video <= 4; ++video) {
             game.WaitUntil([&] { return game.CanTap("coinButton"); });
-            game.Tap(CoinOffer(video));
+            TapCoinOffer(video);
             WatchVideo();
             Tap("CoinButton");
             ledger.Add(ItemId::kCoins, RewardC::mRewards()[video].award);
@@ -87,6 +100,7 @@ protected:
         ledger.Add(itemId, product.number);
         Dismiss("pkUIInComePanel/BtnOK");
         Tap("Btn_ModeChoose", 1);
+        CloseDailyPopup();
     }
 
     void BuyPack(int id) {
@@ -116,7 +130,7 @@ TEST_F(MonthOfRewards, TheWalletMatchesTheLedgerEveryDay) {
         EXPECT_EQ(game.TextOf("BtnAddDiamond"), NumberManager::GetNum(ledger.wallet[ItemId::kDiamonds]));
 
         game.MoveClock(TimeSpan::FromDays(1));
-        if (day % 5 != 0) Restart();
+        if (day % 5 != 0) StartAgain();
         ExpectLedger();
     }
 }

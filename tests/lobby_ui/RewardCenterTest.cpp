@@ -1,6 +1,9 @@
+#include "frame/GameDataCenter.h"
 #include "frame/effects/CameraBlurEffect.h"
 #include "frame/panels/NewUIManager.h"
+#include "progress/daily/ForcedPopupManager.h"
 #include "progress/daily/SignInManager.h"
+#include "progress/modes/ModelUnlockManager.h"
 #include "support/RewardsFixture.h"
 #include "widgets/dialogs/UIGiftAlertPanel.h"
 
@@ -59,6 +62,16 @@ TEST_F(RewardCenter, TheSeventhDayShowsAllThatItPaidAndEndsTheCalendar) {
     EXPECT_FALSE(RewardCenterManager::canSevenDaySignIn());
 }
 
+TEST_F(RewardCenter, TheMonthScrollsToTheDayThatIsDue) {
+    GetPrefs().SetInt(SignInManager::kDailyIndexKey, 29);
+    for (const bool isFirstOpening : {true, false}) {
+        Tap(isFirstOpening ? "BtnSignIn" : "BtnReward", 1);
+        Tap("signInTab");
+        EXPECT_TRUE(game.CanTap("scrollView/SigningImage"));
+        Tap("pkUIRewardPanel/BtnClose");
+    }
+}
+
 TEST_F(RewardCenter, ASkippedVideoPaysThePlainRewardOnly) {
     Tap("BtnSignIn");
     Tap("Views/SignInPanel/doubleToggl");
@@ -68,27 +81,27 @@ TEST_F(RewardCenter, ASkippedVideoPaysThePlainRewardOnly) {
     ledger.Add(ItemId::kCoins, 100);
 
     Tap("coinButton");
-    game.Tap(CoinOffer(2));
+    TapCoinOffer(2);
     game.Wait(1);
     EXPECT_FALSE(game.IsShown("pkAdCard"));
-    game.Tap(CoinOffer(1));
+    TapCoinOffer(1);
     Tap("pkAdCard/BtnClose", 3);
     EXPECT_EQ(Profile().Reward_AD_Index, 1);
 
-    game.Tap(CoinOffer(0));
+    TapCoinOffer(0);
     Tap("WatchButton");
     Tap("pkAdCard/BtnClose", 4);
     ledger.Add(ItemId::kCoins, 60);
-    game.Tap(CoinOffer(0));
+    TapCoinOffer(0);
     ExpectLedger();
     EXPECT_EQ(game.TextOf("FreeView/FreeTitleLabel"), "More free coins in");
 }
 
 TEST_F(RewardCenter, TheOffersReturnWhileTheWindowStandsOpen) {
     Tap("BtnReward");
-    game.Tap(CoinOffer(0));
+    TapCoinOffer(0);
     Tap("CloseOffer", 3);
-    game.Tap(CoinOffer(1));
+    TapCoinOffer(1);
     WatchVideo();
     Tap("CoinButton", 3);
     EXPECT_FALSE(CoinOffer(1).At("VideoView").IsActive());
@@ -101,7 +114,9 @@ TEST_F(RewardCenter, TheOffersReturnWhileTheWindowStandsOpen) {
 
 TEST_F(RewardCenter, TheDailyPopupsFollowOneAnotherHoweverOftenCloseIsTapped) {
     Player().SetPlayerLevel(3);
-    Player().PlayerModelPanelRedDotSaveData.SetPvpRoundState();
+    ModelUnlockManager::SetClassicUnlockState(UnLockType::Round);
+    ForcedPopupManager::TempClose() = false;
+    GameDataCenter::Instance()->IsPopupToModelChoosePanel = true;
     game.MoveClock(TimeSpan::FromDays(1));
     Tap("BtnShop");
     Tap("Btn_ModeChoose", 1);
@@ -114,16 +129,17 @@ TEST_F(RewardCenter, TheDailyPopupsFollowOneAnotherHoweverOftenCloseIsTapped) {
     Tap("pkUIRewardPanel/BtnClose", 1);
     ASSERT_TRUE(game.IsShown("pkUILuckWheelItem1"));
     Tap("pkUILuckWheelPanel/BtnClose");
-    EXPECT_TRUE(game.IsShown("BtnWheel"));
+    EXPECT_TRUE(game.IsShown("BtnLuckWheel"));
     EXPECT_EQ(CameraBlurEffect::Instance()->RequestCount(), 0);
 }
 
 TEST_F(RewardCenter, AGiftBoxShowsThreeRewardsAndGrantsNone) {
     int closed = 0;
-    NewUIManager::Instance()->AddUI("pkUIGiftAlertPanel", UIMatchType::THeight, UiType::Top, [&](UIGiftAlertPanel& gift) {
-        gift.Init("", 2);
-        gift.CallBackAction = [&] { ++closed; };
-    });
+    NewUIManager::Instance()->AddUI("pkUIGiftAlertPanel", UIMatchType::THeight, UiType::Top,
+                                    [&](UIGiftAlertPanel& gift) {
+                                        gift.Init("", 2);
+                                        gift.CallBackAction = [&] { ++closed; };
+                                    });
     game.Wait(4);
     EXPECT_EQ(game.TextOf("Rewards/First/numberText"), "600");
     EXPECT_EQ(game.TextOf("Rewards/Second/numberText"), "Hawk Feather");

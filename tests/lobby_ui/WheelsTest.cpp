@@ -105,7 +105,7 @@ TEST_F(Wheels, TooFewDiamondsLeadToTheShopAndBack) {
     ExpectLedger();
     EXPECT_EQ(Profile().GetDiaFreeWheelChance(), 0);
     Tap("pkUILuckWheelPanel/BtnClose");
-    EXPECT_TRUE(game.CanTap("BtnWheel"));
+    EXPECT_TRUE(game.CanTap("BtnLuckWheel"));
 }
 
 TEST_F(Wheels, OwnedGearPaysItsPriceAndNothingFliesForNoPrice) {
@@ -149,7 +149,7 @@ TEST_F(Wheels, AnAnswerForAClosedWheelSpinsNothing) {
     game.Wait(9);
     ExpectLedger();
     EXPECT_EQ(Profile().GetFreeWheelRvWatchCount(), 0);
-    EXPECT_TRUE(game.CanTap("BtnWheel"));
+    EXPECT_TRUE(game.CanTap("BtnLuckWheel"));
 }
 
 TEST_F(Wheels, AnEmptyServerTimeIsNoAnswer) {
@@ -160,7 +160,7 @@ TEST_F(Wheels, AnEmptyServerTimeIsNoAnswer) {
     game.settings.Set("account-url", server.Url());
     Restart();
     const DateTime opened = Profile().GetWheelOpenDate();
-    Tap("BtnWheel", 0);
+    Tap("BtnLuckWheel", 0);
     game.WaitForWorker([&] { return game.IsShown("pkUISimpleCommonTips"); });
     Tap("BtnPlay", 9);
     ExpectLedger();

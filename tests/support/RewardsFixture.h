@@ -54,6 +54,7 @@ protected:
 
     /// Taps the button and waits for the pop-up around it to go.
     void Dismiss(std::string_view button) {
+        game.Wait(0.5f);
         Tap(button, 0);
         game.WaitUntil([&] { return !game.IsShown(button); });
         game.Wait(1.1f);
@@ -62,7 +63,7 @@ protected:
     void ConfirmPrize() { Dismiss("pkUILuckyWheelRewardPanel/BtnOK"); }
 
     void OpenWheel(int wheel) {
-        if (!game.IsShown("pkUILuckWheelPanel")) Tap("BtnWheel");
+        if (!game.IsShown("pkUILuckWheelPanel")) Tap("BtnLuckWheel");
         Tap(fmt::format("Label_{}", wheel));
     }
 
@@ -105,6 +106,11 @@ protected:
     Object& Task(std::string_view info) { return CellWith("pkUITasksListPanel", "pkUITaskItem", "mInfo", info); }
     Object& Pack(std::string_view title) { return CellWith("pkVIPShopPanel", "pkPackList", "mTopTitleText", title); }
     Object& CoinOffer(int index) { return game.At("pkUIRewardPanel/BtnGrid/Grid").Child(index); }
+
+    void TapCoinOffer(int index) {
+        game.Tap(CoinOffer(index));
+        game.Wait(0.7f);
+    }
 
     Ledger ledger;
 };
