@@ -17,6 +17,7 @@
 #include "lobby_ui/tasks/UITaskImg.h"
 #include "progress/SaveManager.h"
 #include "progress/shop/SubscribeManager.h"
+#include "tools/cheats/pkUIGMPanel.h"
 
 namespace wm {
 namespace {
@@ -179,7 +180,9 @@ void UIMainMenuPanelNew::BtnClickFace() {
 }
 
 void UIMainMenuPanelNew::BtnClick_GM() {
-    Panels().AddUI("pkUIGMPanel", UIMatchType::THeight, UiType::Top);
+    Panels().AddUI("pkUIGMPanel", UIMatchType::THeight, UiType::Top, [this](pkUIGMPanel& cheats) {
+        cheats.ReflashMainTopPlayerDate = WhileAlive([this] { RefreshShowPlayerData(); });
+    });
 }
 
 void UIMainMenuPanelNew::BtnClickRetrun() {
