@@ -67,7 +67,7 @@ TEST_F(RewardCenter, TheMonthScrollsToTheDayThatIsDue) {
     for (const bool isFirstOpening : {true, false}) {
         Tap(isFirstOpening ? "BtnSignIn" : "BtnReward", 1);
         Tap("signInTab");
-        EXPECT_TRUE(game.CanTap("scrollView/SigningImage"));
+        EXPECT_TRUE(game.IsShown("scrollView/SigningImage"));
         Tap("pkUIRewardPanel/BtnClose");
     }
 }
