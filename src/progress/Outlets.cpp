@@ -5,6 +5,8 @@
 #include "frame/audio/AudioManager.h"
 #include "frame/overlays/UICutscenesPanel.h"
 #include "frame/panels/NewUIManager.h"
+#include "lobby_ui/rewards/UIRewardCenterPanel.h"
+#include "lobby_ui/wheels/UILuckWheelPanel.h"
 #include "platform/analytics/AnalyticsTrackManager.h"
 #include "platform/analytics/GameDotting.h"
 
@@ -42,9 +44,13 @@ void OpenGuide(GuideType guideType, UIMatchType matchType, Object& target, Actio
 
 void OpenMatchingBackground(bool) {}
 
-void OpenRewardCenter(int) {}
+void OpenRewardCenter(int tab) {
+    UIRewardCenterPanel::Open(true, tab);
+}
 
-void OpenFreeWheel() {}
+void OpenFreeWheel() {
+    UILuckWheelPanel::Open(UILuckWheelPanel::WheelType::FreeWheel);
+}
 
 void OpenRateUs(Object* parent) {
     constexpr std::string_view kPrompt = "pkUIRateUsPanel";
