@@ -14,7 +14,9 @@ protected:
         Tap("BtnEquipment");
         Tap("Btn_Retrun");
     }
-    float RoundColour() const { return game.At("Round/Picture").Require<Image>().GetMaterial()->GetFloat("_Threshold"); }
+    float RoundColour() const {
+        return game.At("Round/Picture").Require<Image>().GetMaterial()->GetFloat("_Threshold");
+    }
 };
 
 TEST_F(HomePage, ALockedModeExplainsItselfAndUnlocksWithOneShow) {

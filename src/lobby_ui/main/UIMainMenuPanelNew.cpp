@@ -15,6 +15,7 @@
 #include "lobby_ui/settings/pkUISettingPanel.h"
 #include "progress/SaveManager.h"
 #include "progress/shop/SubscribeManager.h"
+#include "tools/cheats/pkUIGMPanel.h"
 
 namespace wm {
 namespace {
@@ -175,7 +176,9 @@ void UIMainMenuPanelNew::BtnClickFace() {
 }
 
 void UIMainMenuPanelNew::BtnClick_GM() {
-    Panels().AddUI("pkUIGMPanel", UIMatchType::THeight, UiType::Top);
+    Panels().AddUI("pkUIGMPanel", UIMatchType::THeight, UiType::Top, [this](pkUIGMPanel& cheats) {
+        cheats.ReflashMainTopPlayerDate = WhileAlive([this] { RefreshShowPlayerData(); });
+    });
 }
 
 void UIMainMenuPanelNew::BtnClickRetrun() {
