@@ -20,6 +20,11 @@ protected:
         // So high that no match completes a level, whose reward would add to the coins.
         Player().SetPlayerLevel(20);
         ModelUnlockManager::SetClassicUnlockState(UnLockType::Rush);
+        Resume();
+    }
+
+    /// Fills the purse and starts the game again, so that the home page shows the profile as it now is.
+    void Resume() {
         Profile().SetPlayerMoney(kPurse, true);
         game.Quit();
         PanelFixture::SetUp();

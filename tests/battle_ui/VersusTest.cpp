@@ -1,8 +1,12 @@
 #include <numeric>
 
 #include "battle/archer/PlayerAuthority.h"
+#include "battle_ui/UIPlayerLevelPanel.h"
 #include "battle_ui/VersusFixture.h"
+#include "battle_ui/versus/entry/UIMatchingPanelBG.h"
 #include "battle_ui/versus/entry/UIPVPMapChangePanel.h"
+#include "config/tables/ExConfig.h"
+#include "config/tables/RewardTables.h"
 #include "frame/panels/NewUIManager.h"
 
 namespace wm {
@@ -85,6 +89,41 @@ TEST_F(VersusMenu, ThePlainListShowsFiveFieldsOfEitherMode) {
     EXPECT_EQ(game.TextOf("TiaoText"), "Rounds");
 }
 
+using Payout = VersusFixture;
+
+TEST_F(Payout, TheRivalsLevelIsNeverBelowOne) {
+    ExConfig::mData().unlockRush = 0;
+    GameDataCenter::Instance()->SetCurPVPFieldData(PvpFieldInfoC::mPvpFields()[0]);
+    for (int match = 0; match < 8; ++match) {
+        Player().SetPlayerLevel(1);
+        UIMatchingPanelBG::Open(MatchingPanelState::GameLoss, true);
+        Reach("BtnBack");
+        EXPECT_GE(std::stoi(game.TextOf("EnemyBadge")), 1);
+        NewUIManager::Instance()->RemoveUI(game.At("pkUIMatchingBGMeadow"));
+    }
+}
+
+/// A player who has the round mode, and is one point of experience short of the rush.
+class NearlyUnlocked : public VersusFixture {
+    void SetUp() override {
+        PanelFixture::SetUp();
+        Player().SetPlayerLevel(ModelUnlockManager::UnlockLevel(UnLockType::Rush) - 1);
+        Player().SetPlayerNowEXP(UIPlayerLevelManager::RowOf(Player().GetPlayerLevel()).exp - 1);
+        ModelUnlockManager::SetClassicUnlockState(UnLockType::Round);
+        Resume();
+    }
+};
+
+TEST_F(NearlyUnlocked, ThePayoutLeadsToTheNewMode) {
+    Enter("Round");
+    Leave();
+    Collect("Loss");
+    TapTwice("BtnBack");
+    EXPECT_TRUE(game.IsShown("Coin_1")) << "the payout stays until the flash covers it";
+    game.WaitUntil([] { return ModelUnlockManager::GetModelUnlock(UnLockType::Rush); });
+    EXPECT_FALSE(game.Find("pkUIPVPMatchingPanel"));
+}
+
 class Rush : public VersusFixture {
 protected:
     int RivalsPlan() const {
@@ -162,8 +201,7 @@ protected:
     /// Ties all three sets, arrow for arrow.
     void ReachThePlayOff() {
         for (int turn = 0; turn < 6 && WaitForTurn(); ++turn) ShootRing(Rival().CurAIModle().ArrowRings().at(turn));
-        ASSERT_TRUE(WaitForTurn());
-        ASSERT_TRUE(Model().IsFinal());
+        game.WaitUntil([this] { return Model().IsFinal(); });
     }
 };
 
@@ -198,12 +236,24 @@ TEST_F(Rounds, ThePlayOffGoesToTheNearerArrow) {
         GetPrefs().SetString("PvpRoundStorage4001", "");
         Enter("Round");
         ReachThePlayOff();
+        WaitForTurn();
         ShootRing(ring);
         Collect(verdict);
         Tap("BtnBack");
         ExpectMenu();
     }
     EXPECT_EQ(Gain(), kWinnings - 2 * kFee);
+}
+
+TEST_F(Rounds, LeavingDuringThePlayOffsCountdownStartsNoTurn) {
+    Enter("Round");
+    ReachThePlayOff();
+    game.Wait(1.5f);
+    Leave();
+    game.Wait(2.5f);
+    EXPECT_EQ(Model().CurFsmState(), EPvpRoundState::Settlement);
+    Collect("Loss");
+    EXPECT_EQ(Gain(), -kFee);
 }
 
 TEST_F(Rounds, LeavingStopsTheTurnsAndTheNextMatchStartsAfresh) {
