@@ -44,6 +44,16 @@ TEST_F(VersusMenu, TurnsItsCardsAndRefusesAFeeThatCannotBePaid) {
     Reach("Rush");
 }
 
+TEST_F(VersusMenu, EachModeShowsAsManyCardsAsItHasFields) {
+    Shared<Table<PvpFieldData>>().Add(99, PvpFieldInfoC::mPvpFields()[0]);
+    Tap("Rush");
+    for (int card = 1; card < 6; ++card) Tap("Btn_Right");
+    Reach(OnCard(5, "BtnRule"));
+    Tap("BtnRound");
+    EXPECT_TRUE(game.Find(OnCard(4, "ImgBG")));
+    EXPECT_FALSE(game.Find(OnCard(5, "ImgBG")));
+}
+
 TEST_F(VersusMenu, AMatchCanBeCalledOffForFiveSecondsAtNoCost) {
     Tap("Rush");
     TapTwice(OnCard(0, "ImgBG"));
