@@ -1,7 +1,9 @@
 #pragma once
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "config/tables/StageTables.h"
 #include "progress/SaveManager.h"
 #include "support/Driver.h"
 
@@ -24,6 +26,15 @@ protected:
         game.WaitUntil([&] { return game.CanTap(path); });
         game.Tap(path);
         game.Wait(seconds);
+    }
+
+    /// Puts an order of stages in force that repeats the easiest one from that index on.
+    static void RepeatFirstStageFrom(int index) {
+        std::string table = "index\tstageID\r\n";
+        for (const StageInfo& row : StageC::StageInfoC()) {
+            table += fmt::format("{}\t{}\r\n", row.index, row.index < index ? row.stageID : StageC::GetStageID({}, 1));
+        }
+        StageC::Callback(table);
     }
 
     Driver game;

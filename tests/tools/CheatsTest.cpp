@@ -55,12 +55,12 @@ TEST_F(Cheats, StagesAreWonUpToTheClampedPlace) {
 
 TEST_F(Cheats, TheSwitchesDoWhatTheySay) {
     Enter("Txt_UnlockStage", "10.0.0.1");
-    for (const char* button : {"BtnExp1", "BtnExp2", "BtnUnlockLocalTime", "BtnNewPlayer", "BtnWheel", "BtnIP"})
+    for (const char* button : {"BtnExp1", "BtnExp2", "BtnUnlockLocalTime", "BtnNewPlayer", "pkUIGMPanel/BtnWheel", "BtnIP"})
         game.Tap(button);
     EXPECT_EQ(Player().GetPlayerLevel(), 12);
     EXPECT_EQ(game.TextOf("BtnUnlockLocalTime/Label"), "本地时间 True");
     EXPECT_FALSE(Player().HasUnlimitedLives());
-    EXPECT_TRUE(GameDataCenter::Instance()->IsGMWheelPlay && !game.Find("BtnWheel"));
+    EXPECT_TRUE(GameDataCenter::Instance()->IsGMWheelPlay && !game.Find("pkUIGMPanel/BtnWheel"));
     EXPECT_EQ(Profile().debugProxyAddress, "10.0.0.1");
     game.Tap("BtnRestart");
     EXPECT_TRUE(GetPrefs().All().empty());
