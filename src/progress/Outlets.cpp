@@ -2,9 +2,12 @@
 
 #include "battle_ui/guide/pkUIGuidePanel.h"
 #include "battle_ui/stage/UIPVEResultPanelNew.h"
+#include "battle_ui/versus/entry/UIMatchingPanelBG.h"
 #include "frame/audio/AudioManager.h"
 #include "frame/overlays/UICutscenesPanel.h"
 #include "frame/panels/NewUIManager.h"
+#include "lobby_ui/rewards/UIRewardCenterPanel.h"
+#include "lobby_ui/wheels/UILuckWheelPanel.h"
 #include "platform/analytics/AnalyticsTrackManager.h"
 #include "platform/analytics/GameDotting.h"
 
@@ -40,11 +43,17 @@ void OpenGuide(GuideType guideType, UIMatchType matchType, Object& target, Actio
     NewUIManager::Instance()->AddUI("pkUIGuidePanel", matchType, UiType::Top, point);
 }
 
-void OpenMatchingBackground(bool) {}
+void OpenMatchingBackground(bool isFree) {
+    UIMatchingPanelBG::Open(MatchingPanelState::GameStart, isFree);
+}
 
-void OpenRewardCenter(int) {}
+void OpenRewardCenter(int tab) {
+    UIRewardCenterPanel::Open(true, tab);
+}
 
-void OpenFreeWheel() {}
+void OpenFreeWheel() {
+    UILuckWheelPanel::Open(UILuckWheelPanel::WheelType::FreeWheel);
+}
 
 void OpenRateUs(Object* parent) {
     constexpr std::string_view kPrompt = "pkUIRateUsPanel";

@@ -38,6 +38,7 @@ protected:
         game.WaitForState(EGameStateType::Gameing);
         const float speed = GameDataCenter::Instance()->mPlayerBattleAttributeInfo.CurArrowFlySpeed;
         archer.PlayOut();
+        game.WaitForState(EGameStateType::BattleResourceClear);
         Settle();
         Tap("Btn_Next", 0);
         game.WaitForState(EGameStateType::LobbyFinish);
@@ -49,7 +50,8 @@ protected:
     void Settle() {
         for (bool closedOne = true; std::exchange(closedOne, false);) {
             game.Wait(5);
-            for (const char* close : {"pkUIRateUsPanel/BtnClose", "pkUIRewardPanel/BtnClose", "pkUILuckWheelPanel/BtnClose"}) {
+            for (const char* close :
+                 {"pkUIRateUsPanel/BtnClose", "pkUIRewardPanel/BtnClose", "pkUILuckWheelPanel/BtnClose"}) {
                 if (!game.CanTap(close)) continue;
                 game.Tap(close);
                 closedOne = true;
@@ -96,8 +98,8 @@ TEST_F(MainRoad, LeadsFromTheTutorialToTheSecondChapterAndIsKept) {
     Settle();
 
     Tap("Classic");
-    for (const std::string_view button : std::initializer_list<std::string_view>{
-             kClosePreview, "BtnRight", "Point1/pkUIPVEMapPointNew", "BtnNow"}) {
+    for (const std::string_view button :
+         std::initializer_list<std::string_view>{kClosePreview, "BtnRight", "Point1/pkUIPVEMapPointNew", "BtnNow"}) {
         Tap(button);
     }
     EXPECT_GT(PlayOfferedStage(), firstSpeed);
@@ -105,7 +107,8 @@ TEST_F(MainRoad, LeadsFromTheTutorialToTheSecondChapterAndIsKept) {
 
     for (const char* button : {"BtnChooseFace", "Content/7", "BtnRename"}) Tap(button);
     game.Type("Wren");
-    for (const char* button : {"fs_OK", "BtnFaceClose", "BtnSetting", "Btn_Language", "Deutech", "Second_BtnOK"}) Tap(button);
+    for (const char* button : {"fs_OK", "BtnFaceClose", "BtnSetting", "Btn_Language", "Deutech", "Second_BtnOK"})
+        Tap(button);
     const std::string coins = game.TextOf("BtnAddMoney");
 
     game.Restart();

@@ -2,6 +2,7 @@
 #include "engine/ui/Widgets.h"
 #include "frame/effects/CameraBlurEffect.h"
 #include "lobby_ui/settings/Links.h"
+#include "progress/daily/ForcedPopupManager.h"
 #include "progress/modes/ModelUnlockManager.h"
 #include "support/LobbyFixture.h"
 
@@ -14,7 +15,9 @@ protected:
         Tap("BtnEquipment");
         Tap("Btn_Retrun");
     }
-    float RoundColour() const { return game.At("Round/Picture").Require<Image>().GetMaterial()->GetFloat("_Threshold"); }
+    float RoundColour() const {
+        return game.At("Round/Picture").Require<Image>().GetMaterial()->GetFloat("_Threshold");
+    }
 };
 
 TEST_F(HomePage, ALockedModeExplainsItselfAndUnlocksWithOneShow) {
@@ -29,6 +32,7 @@ TEST_F(HomePage, ALockedModeExplainsItselfAndUnlocksWithOneShow) {
     EXPECT_FLOAT_EQ(RoundColour(), 0.3f);
     EXPECT_TRUE(ModelUnlockManager::GetModelUnlock(UnLockType::Round));
 
+    ForcedPopupManager::TempClose() = true;
     Reopen();  // in the middle of the show
     EXPECT_FALSE(game.IsShown("Round/Padlock"));
     EXPECT_FLOAT_EQ(RoundColour(), 1);

@@ -2,6 +2,13 @@
 #include "engine/render/Renderer.h"
 #include "support/Driver.h"
 
+#ifdef __SANITIZE_ADDRESS__
+/// The GL driver stays loaded: once it is gone, all that its globals held would be reported as leaked.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+#endif
+
 namespace wm {
 
 /// The renderer draws into a picture of its own, so the window only lends it a context.

@@ -2,7 +2,6 @@
 
 #include "battle/modes/SoloModel.h"
 #include "frame/GameDataCenter.h"
-#include "frame/panels/NewUIManager.h"
 #include "progress/SaveManager.h"
 #include "progress/stages/StageInforManager.h"
 #include "progress/stages/StageMapUnlockManager.h"
@@ -16,7 +15,7 @@ protected:
     Cheats() {
         game.settings.Set("debug", "true");
         game.StartInLobby().Wait(2);
-        NewUIManager::Instance()->AddUI("pkUIGMPanel", UIMatchType::THeight, UiType::Top);
+        game.Tap("BtnGM");
         game.Wait(0.5f);
     }
 
@@ -55,7 +54,8 @@ TEST_F(Cheats, StagesAreWonUpToTheClampedPlace) {
 
 TEST_F(Cheats, TheSwitchesDoWhatTheySay) {
     Enter("Txt_UnlockStage", "10.0.0.1");
-    for (const char* button : {"BtnExp1", "BtnExp2", "BtnUnlockLocalTime", "BtnNewPlayer", "pkUIGMPanel/BtnWheel", "BtnIP"})
+    for (const char* button :
+         {"BtnExp1", "BtnExp2", "BtnUnlockLocalTime", "BtnNewPlayer", "pkUIGMPanel/BtnWheel", "BtnIP"})
         game.Tap(button);
     EXPECT_EQ(Player().GetPlayerLevel(), 12);
     EXPECT_EQ(game.TextOf("BtnUnlockLocalTime/Label"), "本地时间 True");

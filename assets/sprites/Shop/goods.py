@@ -153,3 +153,5 @@ save_centred(
 )
 save_centred("power_s", 56, 56, sticker(bolt(), width=4.5).at(scale=0.56), scale=2.5)
 save_centred("ads", WIDTH, HEIGHT, sticker(no_ads().at(scale=1.4)))
+for amount, picture in enumerate(GOODS["shop_power_"][2:], 3):
+    save_centred(f"power_{amount}", WIDTH, HEIGHT, sticker(picture.at(0, -1, 0.96), width=3.2), scale=1)

@@ -1,5 +1,7 @@
 #include "battle/home/HomePageManager.h"
 #include "battle_ui/stage/StageEntry.h"
+#include "battle_ui/versus/entry/UIPVPMenuPanel.h"
+#include "engine/core/Log.h"
 #include "frame/Config.h"
 #include "frame/GameDataCenter.h"
 #include "frame/GameMain.h"
@@ -70,13 +72,20 @@ class GameFSM_Lobby : public StateBehaviour {
     }
 
     static void OpenVersusMenu() {
-        NewUIManager::Instance()->AddUI("pkUIPVPMenuPanel", UIMatchType::Height, UiType::Full);
+        NewUIManager::Instance()->AddUI("pkUIPVPMenuPanel", UIMatchType::Height, UiType::Full,
+                                        [](UIPVPMenuPanel& menu) {
+                                            menu.Restart(GameDataCenter::Instance()->NowMainMode);
+                                            menu.ForceToJump(GameDataCenter::Instance()->PVPMeumID);
+                                        });
     }
 };
 
 /// The lobby at rest, which clears memory from time to time.
 class GameFSM_LobbyFinish : public StateBehaviour {
-    void Enter() override { pkUIWaittingPanel::Instance()->RetrunSelf(); }
+    void Enter() override {
+        pkUIWaittingPanel::Instance()->RetrunSelf();
+        Log::Info("The lobby is ready");
+    }
 
     void Update() override {
         mCurLifeTimer += DeltaTime();

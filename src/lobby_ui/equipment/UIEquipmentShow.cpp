@@ -62,6 +62,8 @@ Handle<UIEquipmentShow> UIEquipmentShow::_inst() {
 
 void UIEquipmentShow::Awake() {
     Shared<Latest>().showcase = this;
+    // While the pool is still there to take the models.
+    World::Current().Quitting.Subscribe(this, [this] { Clear(); });
     GameMain::ChangeGameStateEvent().Subscribe(this, [this](EGameStateType state) {
         if (state == EGameStateType::BattleResourceLoading) Clear();
     });

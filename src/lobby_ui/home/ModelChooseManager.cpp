@@ -1,17 +1,18 @@
 #include "lobby_ui/home/ModelChooseManager.h"
 
+#include "battle_ui/versus/entry/UIPVPMenuPanel.h"
 #include "frame/GameDataCenter.h"
 #include "frame/audio/AudioManager.h"
 #include "frame/panels/NewUIManager.h"
 #include "lobby_ui/chapters/pkUIPVEMapPanelNew.h"
 #include "lobby_ui/main/UIMainMenuPanelNew.h"
+#include "lobby_ui/rewards/UIRewardCenterPanel.h"
+#include "lobby_ui/wheels/UILuckWheelPanel.h"
 #include "progress/SaveManager.h"
 #include "progress/stages/StageMapUnlockManager.h"
 
 namespace wm::ModelChooseManager {
 namespace {
-
-constexpr int kThirtyDayTab = 1;
 
 void Open(std::string_view name, UIMatchType canvas, UiType type, Delivery call = {}) {
     PlayAudio(AudioEnum::pkaudio_uiButton);
@@ -27,9 +28,10 @@ void OpenPlayPage(std::string_view name, MainMenuType type, Delivery call) {
 
 void OpenVersusMenu(MainMenuType mode) {
     GameDataCenter::Instance()->PVPMeumID = 0;
-    OpenPlayPage("pkUIPVPMenuPanel", mode, [mode](Object& menu) {
+    OpenPlayPage("pkUIPVPMenuPanel", mode, [mode](UIPVPMenuPanel& menu) {
         GameDataCenter::Instance()->NowMainMode = mode;
-        menu.MoveToFront();
+        menu.GetObject().MoveToFront();
+        menu.Restart(mode);
     });
 }
 
@@ -57,16 +59,18 @@ void BtnClickAdventure() {
     });
 }
 
-void BtnClickRewardCenter(bool, int, Action) {
-    Open("pkUIRewardPanel", UIMatchType::THeight, UiType::FullTop);
+void BtnClickRewardCenter(bool IsForce, int Index, Action CloseAction) {
+    PlayAudio(AudioEnum::pkaudio_uiButton);
+    UIRewardCenterPanel::Open(IsForce, Index, std::move(CloseAction));
 }
 
 void BtnClickSignInCenter() {
-    BtnClickRewardCenter(true, kThirtyDayTab, {});
+    BtnClickRewardCenter(true, UIRewardCenterPanel::kThirtyDayTab, {});
 }
 
 void BtnClickLuckyWheel() {
-    Open("pkUILuckWheelPanel", UIMatchType::Height, UiType::FullTop);
+    PlayAudio(AudioEnum::pkaudio_uiButton);
+    UILuckWheelPanel::Open(UILuckWheelPanel::WheelType::FreeWheel);
 }
 
 }  // namespace wm::ModelChooseManager

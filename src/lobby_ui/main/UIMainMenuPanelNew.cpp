@@ -13,8 +13,11 @@
 #include "lobby_ui/main/LifeClock.h"
 #include "lobby_ui/settings/ChangeName.h"
 #include "lobby_ui/settings/pkUISettingPanel.h"
+#include "lobby_ui/shop/pkUIShopPanel.h"
+#include "lobby_ui/tasks/UITaskImg.h"
 #include "progress/SaveManager.h"
 #include "progress/shop/SubscribeManager.h"
+#include "tools/cheats/pkUIGMPanel.h"
 
 namespace wm {
 namespace {
@@ -74,6 +77,7 @@ void UIMainMenuPanelNew::Init() {
     RefreshShowPlayerFace();
     ChangePlayerName();
     SetDotState();
+    uiTaskImg->Init();
 }
 
 void UIMainMenuPanelNew::Subscribe() {
@@ -92,6 +96,7 @@ void UIMainMenuPanelNew::Subscribe() {
 }
 
 void UIMainMenuPanelNew::Removed() {
+    uiTaskImg->Removed();
     mLifeClock->End();
     RaiseTab(nullptr);
 }
@@ -175,7 +180,9 @@ void UIMainMenuPanelNew::BtnClickFace() {
 }
 
 void UIMainMenuPanelNew::BtnClick_GM() {
-    Panels().AddUI("pkUIGMPanel", UIMatchType::THeight, UiType::Top);
+    Panels().AddUI("pkUIGMPanel", UIMatchType::THeight, UiType::Top, [this](pkUIGMPanel& cheats) {
+        cheats.ReflashMainTopPlayerDate = WhileAlive([this] { RefreshShowPlayerData(); });
+    });
 }
 
 void UIMainMenuPanelNew::BtnClickRetrun() {
@@ -213,12 +220,17 @@ void UIMainMenuPanelNew::ChangeToShopModel(ShopType type, Action action) {
     CreatShopPanel(type, std::move(action));
 }
 
-void UIMainMenuPanelNew::CreatShopPanel(ShopType, Action action) {
-    if (mNowType == MainMenuType::ShopSecond) return;
-    const bool isShopOpen = mNowType == MainMenuType::ShopFirst;
-    BtnClickReturnAction = std::move(action);
-    SetNowType(MainMenuType::ShopSecond);
-    if (!isShopOpen) Panels().AddUI("pkUIShopPanel", UIMatchType::Height, UiType::Full);
+void UIMainMenuPanelNew::CreatShopPanel(ShopType type, Action action) {
+    const bool wasShown = mNowType == MainMenuType::ShopSecond;
+    if (!wasShown) {
+        BtnClickReturnAction = std::move(action);
+        SetNowType(MainMenuType::ShopSecond);
+    }
+    const UiObject* page = Panels().CurFullActiveUI();
+    if (pkUIShopPanel* shop = page ? page->Get<pkUIShopPanel>() : nullptr) return shop->ShowGoodsType(type);
+    if (wasShown) return;
+    Panels().AddUI("pkUIShopPanel", UIMatchType::Height, UiType::Full,
+                   [type](pkUIShopPanel& shop) { shop.ShowGoodsType(type); });
 }
 
 void UIMainMenuPanelNew::RefreshShowPlayerData() {

@@ -11,6 +11,7 @@ class Label;
 class LifeClock;
 class UIModeChoosePanel;
 class UIPlayerLevelPanel;
+class UITaskImg;
 
 /// The frame that stays on screen for the whole lobby: the top bar, and the dock that switches the pages beneath it.
 class UIMainMenuPanelNew : public UISingleton<UIMainMenuPanelNew> {
@@ -73,7 +74,8 @@ private:
     Handle<Image> ImgPlayerFace;
     Handle<Object> EquipmentBackImage, ShopBackImage, ModeBackImage, SettingBackImage;
     Handle<Object> BtnSetting, Btn_Retrun, BtnGM, RedDot_Equipment;
-    Handle<Object> uiTaskImg, TipsView, mBottom;
+    Handle<UITaskImg> uiTaskImg;
+    Handle<Object> TipsView, mBottom;
     Handle<UIPlayerLevelPanel> PlayerLevelSlider;
     Handle<LifeClock> mLifeClock;
     Handle<UIModeChoosePanel> mModelPanel;

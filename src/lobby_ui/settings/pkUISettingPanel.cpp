@@ -10,9 +10,11 @@
 #include "engine/ui/controls/ToggleGroup.h"
 #include "frame/GameMain.h"
 #include "frame/audio/AudioManager.h"
+#include "frame/panels/NewUIManager.h"
 #include "lobby_ui/settings/Links.h"
 #include "progress/SaveManager.h"
 #include "progress/daily/RateUsManager.h"
+#include "widgets/dialogs/UICommonTipPanel.h"
 
 namespace wm {
 namespace {
@@ -58,6 +60,7 @@ void pkUISettingPanel::Describe(Fields& fields) {
     fields.Ref("SettingSecondPanel", SettingSecondPanel).Ref("SecondPanelSelf", SecondPanelSelf);
     fields.Action("BtnClick_Setting", [this](int index) { BtnClick_Setting(index); })
         .Action("CloseSelf", [this] { CloseSelf(); })
+        .Action("CreatCommonTipsPanel", [this] { CreatCommonTipsPanel(); })
         .Action("OpenLanguages", [this] { OpenLanguages(); })
         .Action("CloseLanguages", [this] { CloseLanguages(); })
         .Action("OnLanguageBtnChanged", [] { PlayAudio(AudioEnum::pkaudio_uiPopUp); })
@@ -81,6 +84,13 @@ void pkUISettingPanel::CloseSelf() {
     if (!ScaleOut()) return;
     PlayAudio(AudioEnum::pkaudio_uiBackWard);
     RunOnce(ReturnToLastState);
+}
+
+void pkUISettingPanel::CreatCommonTipsPanel() {
+    NewUIManager::Instance()->AddUI(
+        "pkUICommonTipPanel", GetObject(), &GetObject(), UiType::Top, [](UICommonTipPanel& tip) {
+            tip.Init("Common_Title_Tips", "CommonTips_TEXT_UnOpen", "Common_BTN_OK2", {}, false, {}, true);
+        });
 }
 
 void pkUISettingPanel::RefreshText() {

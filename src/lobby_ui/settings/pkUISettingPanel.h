@@ -15,6 +15,8 @@ public:
     void Init() override;
     void Removed() override { ReturnToLastState = nullptr; }
     void CloseSelf();
+    /// For a button whose feature is not there yet.
+    void CreatCommonTipsPanel();
 
     void Describe(Fields& fields) override;
 
