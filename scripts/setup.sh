@@ -1,9 +1,9 @@
 # Shared by ./play and ./check, which source it from the project's root.
 
-# Names and installs whatever packages.txt lists and the system lacks.
+# install_missing_packages [PURPOSE]: names and installs whatever packages.txt lists and the system lacks.
 install_missing_packages() {
     local wanted installed missing as_root=()
-    wanted=$(grep -vE '^(#|$)' packages.txt | sort -u)
+    wanted=$(awk -v purpose="${1:-}" '/^[a-z]/ && (NF == 1 || $3 == purpose) { print $1 }' packages.txt | sort -u)
     if ! command -v dpkg-query >/dev/null; then
         echo "This is not Debian: please install the equivalents of packages.txt yourself." >&2
         return
