@@ -82,8 +82,7 @@ void UIRewardCenterPanel::Describe(Fields& fields) {
 void UIRewardCenterPanel::Init(bool force, int index) {
     HoldBlur();
     for (Object* view : {RewardFirstPannel, RewardVideoPanel, RewardCoinPanel}) view->SetActive(false);
-    const std::string watch = StrUtil::GetText("Common_BTN_GET1") + " " + StrUtil::GetText("Reward_TEXT_Coins");
-    WatchButtonText->SetText(StrUtil::StringFormat(watch, FreeOffer().rvAward));
+    WatchButtonText->SetText(StrUtil::FormatText("Common_BTN_GET1", FreeOffer().rvAward));
 
     NewUIManager::Instance()->AddUI("pkUISignInPanel", *ContentContainer, &GetObject(), UiType::Cell,
                                     [=, this](UISignInPanel& view) {
@@ -171,7 +170,7 @@ void UIRewardCenterPanel::ClaimFreeCoins() {
     Profile().SetRewardFreeTime(Now());
     Profile().AddCurrency(ItemId::kCoins, Award, false);
     ReloadCells();
-    WatchCointText->SetText(UIRewardCellItem::CoinsText(Award, " "));
+    WatchCointText->SetText(UIRewardCellItem::CoinsText(Award));
     ShowSubPannel(*RewardVideoPanel);
     LocalNotificationManager::Instance()->SetNotificationMessage(StrUtil::GetText("PushReward_TEXT"),
                                                                  Now() + UIRewardCellItem::FreeWait());
@@ -209,7 +208,7 @@ void UIRewardCenterPanel::adCallBack(bool success) {
         ReportVideo(award_get_rv_succ, ClickType);
     }
     ReloadCells();
-    CoinCointText->SetText(UIRewardCellItem::CoinsText(Award, " "));
+    CoinCointText->SetText(UIRewardCellItem::CoinsText(Award));
     ShowSubPannel(*RewardCoinPanel);
 }
 
