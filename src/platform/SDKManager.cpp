@@ -1,16 +1,20 @@
 #include "platform/SDKManager.h"
 
 #include "frame/Config.h"
+#include "platform/ads/AdDemo.h"
 #include "platform/ads/AdsManager.h"
 #include "platform/analytics/AnalyticsTrackManager.h"
 #include "platform/analytics/AttributionCallbacks.h"
 #include "platform/device/AndroidCall.h"
+#include "platform/device/TRAndroidBridge.h"
 #include "platform/services/OutsideServices.h"
 
 namespace wm {
 
 WINDMARK_COMPONENT(SDKManager);
 WINDMARK_COMPONENT(AttributionCallbacks);
+WINDMARK_COMPONENT(AdDemo);
+WINDMARK_COMPONENT(TRAndroidBridge);
 
 void SDKManager::Start() {
     const OutsideServices& services = Shared<OutsideServices>();

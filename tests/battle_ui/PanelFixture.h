@@ -10,15 +10,15 @@
 #include "frame/overlays/pkUIWaittingPanel.h"
 #include "progress/SaveManager.h"
 #include "support/Archer.h"
+#include "support/LobbyFixture.h"
 
 namespace wm {
 
 /// The game in its lobby, for a player whose first day of unlimited lives is over.
-class PanelFixture : public testing::Test {
+class PanelFixture : public LobbyFixture {
 protected:
     void SetUp() override {
-        game.StartInLobby();
-        game.Wait(1);
+        Restart();
         Player().IsNewPlayer = false;
     }
 
@@ -40,6 +40,7 @@ protected:
         game.WaitUntil([&] { return game.CanTap(path); });
         game.Wait(0.5f);
     }
+    /// These panels move in, so the rest comes before the tap instead of after it.
     void Tap(std::string_view path) {
         Reach(path);
         game.Tap(path);
@@ -71,7 +72,6 @@ protected:
         EXPECT_EQ(game.GetWorld().TimeScale(), 1);
     }
 
-    Driver game;
     Archer archer{game};
 };
 

@@ -26,7 +26,6 @@ protected:
     /// Fills the purse and starts the game again, so that the home page shows the profile as it now is.
     void Resume() {
         Profile().SetPlayerMoney(kPurse, true);
-        game.Quit();
         PanelFixture::SetUp();
     }
 

@@ -45,6 +45,25 @@ TEST_F(EquipmentPage, APurchaseTakesItsPriceOnceAndPutsThePieceInUse) {
     EXPECT_EQ(Player().NowChooseBow(), 21001);
 }
 
+TEST_F(EquipmentPage, TooFewCoinsLeadToTheShopAndBackToThePiece) {
+    Profile().SetPlayerMoney(299, true);
+    OpenOn(kRanger);
+    Tap("Btn_Buy", 1);
+    EXPECT_EQ(Player().PlayerMoney, 299);
+    ASSERT_TRUE(game.IsShown("pkUIShopPanel"));
+    EXPECT_FALSE(game.IsShown("mContent"));
+
+    Profile().SetPlayerMoney(300, true);
+    Tap("Btn_Retrun", 1);
+    EXPECT_TRUE(game.IsShown("EquipmentBackImage") && game.IsShown("RedDot_Buy"));
+    EXPECT_EQ(Models(), 1);
+    Tap("Btn_Buy");
+    Tap("Btn_Using");
+    EXPECT_EQ(Player().NowChooseBow(), kRanger);
+    Tap("Btn_Retrun");
+    EXPECT_TRUE(game.CanTap("Classic"));
+}
+
 TEST_F(EquipmentPage, AStaleCardChargesNothingAndAPrizeHasNoPrice) {
     Profile().SetPlayerMoney(1000, true);
     OpenOn(kYeoman);

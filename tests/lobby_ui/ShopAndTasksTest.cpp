@@ -27,6 +27,14 @@ TEST_F(Shop, WhatIsOwnedForGoodLeavesThePageAndReusedCellsStartClean) {
     }
 }
 
+TEST_F(Shop, OpenedOverAChapterItReturnsThere) {
+    for (const char* button :
+         {"Classic", "pkUIPVEShowMissionDataPanel/BtnClose", "BtnAddMoney", "BtnAddDiamond", "Btn_Retrun"})
+        Tap(button, 1);
+    EXPECT_TRUE(game.IsShown("pkUIPVEMapPanelNew"));
+    EXPECT_FALSE(game.IsShown("pkUIShopPanel") || game.IsShown("BtnEquipment"));
+}
+
 TEST_F(Shop, APackIsSoldOnceAndItsGearIsComparedWithThePieceInUse) {
     Tap("BtnGift", 1);
     game.Tap(Pack("Champion's Pack").At("mC2").Child(3));
@@ -59,6 +67,10 @@ TEST_F(Shop, TheOlderPagesStillSell) {
     EXPECT_FALSE(game.IsShown("pkUIGiftDetailPanel"));
     EXPECT_EQ(Player().PlayerMoney, ledger.wallet[ItemId::kCoins] + 2000);
 
+    game.Tap(game.At("pkUIShopFirstPanel/Grid").Child(0));
+    game.Wait(1);
+    EXPECT_TRUE(game.Find("pkUIShopSecondPanel/pkUIShopIAPCell"));
+
     NewUIManager::Instance()->AddUI("pkUIShopGoodsPanel", UIMatchType::Height, UiType::Full,
                                     [](UIShopSecondPanel& page) { page.Init(ShopType::Power, {}); });
     game.Wait(1);
@@ -85,6 +97,15 @@ TEST_F(Tasks, GoLeadsToTheTaskAndItsRewardIsCollectedOnce) {
     ledger.Add(ItemId::kLives, 2);
     ExpectLedger();
 
+    game.Tap(Task("Finish stages").At("mClickButton"));
+    game.Wait(1);
+    EXPECT_TRUE(game.IsShown("pkUIPVEMapPanelNew"));
+}
+
+TEST_F(Tasks, GoLeadsBackToAModeThatWasLeftByWayOfTheShop) {
+    for (const char* button :
+         {"Classic", "pkUIPVEShowMissionDataPanel/BtnClose", "BtnAddMoney", "BtnEquipment", "uiTaskImg"})
+        Tap(button, 1);
     game.Tap(Task("Finish stages").At("mClickButton"));
     game.Wait(1);
     EXPECT_TRUE(game.IsShown("pkUIPVEMapPanelNew"));

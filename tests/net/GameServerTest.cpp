@@ -7,6 +7,7 @@
 #include "net/LoopbackServer.h"
 #include "net/account/AccountMessages.h"
 #include "net/http/SimpleRequest.h"
+#include "net/http/WWWDownload.h"
 #include "progress/SaveManager.h"
 #include "support/Driver.h"
 
@@ -131,6 +132,22 @@ TEST_F(GameServerOnline, ABadServerCostsThePlayerNothing) {
     game.WaitForWorker([&] { return !heard.empty(); });
     EXPECT_THAT(heard, ElementsAre("0042"));
     EXPECT_EQ(Profile().uid, "secret-account-id");
+}
+
+TEST_F(GameServerOnline, DownloadsIntoMemoryAnswerOnceEach) {
+    const LoopbackServer files([](const Peer& peer) {
+        peer.ReceiveHttp();
+        peer.SendHttp("bytes");
+    });
+    game.StartInLobby();
+    std::vector<std::string> answers;
+    const auto keep = [&](std::optional<std::string> body) { answers.push_back(body.value_or("none")); };
+    WWWDownload& downloads = *WWWDownload::Instance();
+    downloads.DownFile({.UrlPath = files.Url(), .Callback = [&](const HttpResult& result) { keep(result.body); }});
+    downloads._GetAssetBundle(files.Url(), keep);
+    downloads._GetAssetBundle("", keep);
+    game.WaitForWorker([&] { return answers.size() == 3; });
+    EXPECT_THAT(answers, testing::UnorderedElementsAre("bytes", "bytes", "none"));
 }
 
 TEST_F(GameServerOnline, ASimpleRequestHoldsTheOverlayUntilItsReply) {

@@ -43,7 +43,11 @@ std::shared_ptr<NewStageData> StageDataManager::StringToData(std::string_view te
 }
 
 std::string StageDataManager::DataToFileText(const NewStageData& stage) {
-    return GameCryptography::ConductEncryption(NewStageDataTool::WriteStage(stage), keyValue()) + '\n';
+    return ConductEncryption(NewStageDataTool::WriteStage(stage)) + '\n';
+}
+
+std::string StageDataManager::ConductEncryption(std::string_view plainText) {
+    return GameCryptography::ConductEncryption(plainText, keyValue());
 }
 
 std::optional<std::string> StageDataManager::ConductDecrypt(std::string_view cipherText) {

@@ -20,6 +20,7 @@ public:
     /// The content of the stage's file. Throws `StageFormatError`.
     static std::string DataToFileText(const NewStageData& stage);
 
+    static std::string ConductEncryption(std::string_view plainText);
     static std::optional<std::string> ConductDecrypt(std::string_view cipherText);
     /// Destroys the active objects below `parent`, which may be null.
     static void ClearChild(Object* parent);

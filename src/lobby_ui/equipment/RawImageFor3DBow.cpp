@@ -8,34 +8,15 @@
 #include "frame/GameDataCenter.h"
 #include "frame/GameLayerType.h"
 #include "frame/GameMain.h"
+#include "lobby_ui/rewards/Items.h"
 
 namespace wm {
 namespace {
 
-constexpr float kTurnSeconds = 3;
+constexpr float kArrowScale = 400;
 
-struct Presentation {
-    std::string_view trigger;
-    float scale, tilt;
-    std::span<const Vec3> places;
-};
-constexpr Vec3 kAlone[] = {{0, 0, 0}}, kSideBySide[] = {{20, 0, -125}, {0, 0, -125}, {-20, 0, -125}};
-
-Presentation PresentationOf(EquipmentType type) {
-    switch (type) {
-        case EquipmentType::Arrow: return {"Arrow", 400, 60, kSideBySide};
-        case EquipmentType::OpticalSight: return {"Aim", 800, 0, kAlone};
-        default: return {"Bow", 300, 0, kAlone};
-    }
-}
-
-void TurnForEver(Object& holder, float tilt) {
-    Tweens::Value(holder, 0.f, 360.f, kTurnSeconds,
-                  [&holder, tilt](float angle) {
-                      holder.SetLocalEuler({tilt, angle, 0});
-                  })
-        .With(Ease::Linear)
-        .Loops(kForever);
+std::string_view TriggerOf(EquipmentType type) {
+    return type == EquipmentType::Arrow ? "Arrow" : type == EquipmentType::OpticalSight ? "Aim" : "Bow";
 }
 
 }  // namespace
@@ -69,27 +50,19 @@ void RawImageFor3DBow::Set3DBow(const IEquipmentBaseInfo* piece) {
     ClickMask->SetActive(true);
     SetQualitySprite(*piece);
 
-    const Presentation look = PresentationOf(piece->Type());
-    mContentAni->SetTrigger(look.trigger);
-    TurnForEver(*mContent, look.tilt);
-    for (const Vec3& place : look.places) {
-        mShowEquipments.Take(piece->prefabName, mContent, PrefabType::Item, [this, look, place](Object& model) {
-            model.SetActive(true);
-            model.SetLocalPosition(place);
-            model.SetLocalScale(look.scale);
-            SetMask(model);
-            ClickMask->SetActive(mContent->ChildCount() < std::ssize(look.places));
-        });
-    }
+    mContentAni->SetTrigger(TriggerOf(piece->Type()));
+    mShowEquipments.ShowTurning(*piece, *mContent, kArrowScale, [this](Object& model) {
+        SetMask(model);
+        ClickMask->SetActive(!mShowEquipments.IsComplete());
+    });
 }
 
 void RawImageFor3DBow::SetQualitySprite(const IEquipmentBaseInfo& piece) {
-    mEquipmentQuality->SetSprite("Common2/" + piece.rare);
+    mEquipmentQuality->SetSprite(Items::RarityBadge(piece));
     mEquipmentQuality->SetNativeSize();
 }
 
 void RawImageFor3DBow::SetMask(Object& model) {
-    model.SetLayerOfTree(GameLayerType::UI);
     for (MeshRenderer* renderer : model.GetAllInChildren<MeshRenderer>()) {
         const auto original = renderer->GetMaterial();
         if (!original || original->Shader() != "Shader/Lit") continue;
@@ -104,11 +77,9 @@ void RawImageFor3DBow::Clear() {
     for (auto& [renderer, material] : std::exchange(mOrgMaterials, {})) {
         if (renderer) renderer->SetMaterial(std::move(material));
     }
-    for (Object* model : mContent->Children()) model->SetLayerOfTree(GameLayerType::Default);
     mShowEquipments.ReturnAll();
     mEquipment = nullptr;
     ClickMask->SetActive(false);
-    Tweens::Kill(*mContent);
 }
 
 }  // namespace wm

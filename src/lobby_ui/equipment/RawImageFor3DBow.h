@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "battle/PrefabLoans.h"
 #include "engine/scene/Component.h"
+#include "lobby_ui/rewards/BorrowedModels.h"
 
 namespace wm {
 
@@ -26,7 +26,7 @@ public:
 private:
     void Clear();
     void SetQualitySprite(const IEquipmentBaseInfo& piece);
-    /// Puts a model on the interface's layer, with materials that no scene's haze or shadow reaches.
+    /// Gives a model materials that no scene's haze or shadow reaches.
     void SetMask(Object& model);
 
     Handle<Object> ClickMask, mContent;
@@ -34,7 +34,7 @@ private:
     Handle<Image> mEquipmentQuality;
     std::string mShaderPrefabsMask;
     const IEquipmentBaseInfo* mEquipment = nullptr;
-    PrefabLoans mShowEquipments;
+    BorrowedModels mShowEquipments;
     std::vector<std::pair<Handle<Drawable>, std::shared_ptr<const Material>>> mOrgMaterials;
 };
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/Log.h"
 #include "engine/ui/Widgets.h"
 #include "frame/GameDataCenter.h"
 #include "frame/audio/AudioManager.h"
@@ -37,6 +38,7 @@ void pkUIEquipmentInfoShow::Describe(Fields& fields) {
     fields.Ref("RedDot_Buy", RedDot_Buy).Ref("PrizeOnly", mPrizeOnly);
     fields.Action("BtnBuyClick", [this] { BtnBuyClick(); })
         .Action("BtnUseClick", [this] { BtnUseClick(); })
+        .Action("BtnUsingClick", [] { Log::Info("已经装备好了"); })
         .Action("BtnTryClick", [this] { BtnTryClick(); });
 }
 

@@ -89,7 +89,7 @@ void ModeCard::Reveal() {
 
 void ModeCard::SetMaterialEffect(ImgShowState state) {
     const auto& material = mPicture->GetMaterial();
-    if (!material) return;
+    if (!material || state == ImgShowState::Color2Gray) return;
     const Colouring& colouring = IsVersus(mMode) ? kDissolve : kWave;
     const auto set = [material, &colouring](float value) { material->SetFloat(colouring.property, value); };
     set(state == ImgShowState::Color ? colouring.colour : colouring.grey);

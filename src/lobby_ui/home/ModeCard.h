@@ -9,7 +9,7 @@ class CanvasGroup;
 class Graphic;
 class Label;
 
-enum class ImgShowState { Gray, Color, Gray2Color };
+enum class ImgShowState { Gray, Color, Gray2Color, Color2Gray };
 
 /// One mode's entry on the home page: grey under a cover until the player's level opens it.
 class ModeCard : public Component {

@@ -3,7 +3,10 @@
 #include "battle_ui/versus/entry/UIPVPMenuPanel.h"
 #include "frame/GameDataCenter.h"
 #include "frame/audio/AudioManager.h"
+#include "frame/overlays/UICutscenesPanel.h"
+#include "frame/overlays/UISimpleCommonTips.h"
 #include "frame/panels/NewUIManager.h"
+#include "lobby_ui/ReportClick.h"
 #include "lobby_ui/chapters/pkUIPVEMapPanelNew.h"
 #include "lobby_ui/main/UIMainMenuPanelNew.h"
 #include "lobby_ui/rewards/UIRewardCenterPanel.h"
@@ -39,11 +42,13 @@ void OpenVersusMenu(MainMenuType mode) {
 
 void BtnClickPVPTimeLimit() {
     Player().PlayerModelPanelRedDotSaveData.SetPvpFastState();
+    ReportClick("Main_PVP_Rush");
     OpenVersusMenu(MainMenuType::PVPLimit);
 }
 
 void BtnClickPVPRound() {
     Player().PlayerModelPanelRedDotSaveData.SetPvpRoundState();
+    ReportClick("Main_PVP_Round");
     OpenVersusMenu(MainMenuType::PVPRound);
 }
 
@@ -53,6 +58,7 @@ void BtnClickPVEArena() {
 
 void BtnClickAdventure() {
     Player().PlayerModelPanelRedDotSaveData.SetPveAdvModelState();
+    ReportClick("Main_PVE_Adventure");
     OpenPlayPage("pkUIPVEMapPanelNew", MainMenuType::PVEAdventure, [](pkUIPVEMapPanelNew& page) {
         GameDataCenter::Instance()->NowMainMode = MainMenuType::PVEArenaGame;
         page.Init(StageMapUnlockManager::GetPlayerLastPlayMapID(), {});
@@ -71,6 +77,18 @@ void BtnClickSignInCenter() {
 void BtnClickLuckyWheel() {
     PlayAudio(AudioEnum::pkaudio_uiButton);
     UILuckWheelPanel::Open(UILuckWheelPanel::WheelType::FreeWheel);
+}
+
+void CreatCutscenesPanel(Action action) {
+    UICutscenesPanel::Play(UIMatchType::Height, std::move(action));
+}
+
+void TaskRewardCenterCallBack(UIRewardCenterPanel& window, bool IsForce, int Index) {
+    window.Init(IsForce, Index);
+}
+
+void CommonWheelTipsCallBack(UISimpleCommonTips& tip) {
+    tip.Init("Common_TIPS_NoNetWork", {});
 }
 
 }  // namespace wm::ModelChooseManager

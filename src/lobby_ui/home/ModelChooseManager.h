@@ -2,6 +2,11 @@
 
 #include "engine/core/Event.h"
 
+namespace wm {
+class UIRewardCenterPanel;
+class UISimpleCommonTips;
+}  // namespace wm
+
 /// What the entries of the home page do. The daily tasks use them too.
 namespace wm::ModelChooseManager {
 
@@ -15,5 +20,11 @@ void BtnClickAdventure();
 void BtnClickRewardCenter(bool IsForce, int Index, Action CloseAction);
 void BtnClickSignInCenter();
 void BtnClickLuckyWheel();
+
+// No entry uses these.
+/// Runs the action behind the white flash.
+void CreatCutscenesPanel(Action action);
+void TaskRewardCenterCallBack(UIRewardCenterPanel& window, bool IsForce, int Index);
+void CommonWheelTipsCallBack(UISimpleCommonTips& tip);
 
 }  // namespace wm::ModelChooseManager

@@ -175,6 +175,10 @@ void UIModeChoosePanel::HideMenu(bool hide) {
     }
 }
 
+void UIModeChoosePanel::CreatCutscenesPanel(Action action) {
+    ModelChooseManager::CreatCutscenesPanel(std::move(action));
+}
+
 void UIModeChoosePanel::BtnClickGiftCenter() {
     NewUIManager::Instance()->AddUI("pkVIPShopPanel", UIMatchType::THeight, UiType::Top);
 }

@@ -18,6 +18,11 @@ public:
     /// The dots of the reward centre and the luck wheel.
     void SetEventRedDotState();
 
+    // No entry uses these.
+    static void CreatCutscenesPanel(Action action);
+    static void AnimationCallBack(Object& effect, Vec3 position) { effect.SetLocalPosition(position); }
+    void AdvPreferSetLock(int) {}
+
     void Describe(Fields& fields) override;
 
 private:

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "config/tables/ConstConfig.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Widgets.h"
 #include "progress/SaveManager.h"
 
@@ -25,6 +26,10 @@ DateTime LastUsedLife() {
     if (const auto start = DateTime::Parse(Player().GetStrHPRecoveTime())) return *start;
     Player().SetStrHPRecoverTime(Now().ToString());
     return Now();
+}
+
+DateTime NowRecoverLife() {
+    return LastUsedLife() + RecoveryPeriod();
 }
 
 std::string WithHours(TimeSpan left) {
@@ -72,6 +77,8 @@ int LifeClock::CheckHowMuchLifeCanPlayerRecoverOutOFline(DateTime now, DateTime 
     Profile().SetPlayerLife(std::min(periods, MissingLives()), false);
     // Adding lives begins a fresh period, which would lose what has passed of the running one.
     Player().SetStrHPRecoverTime((now - TimeSpan{elapsed % period}).ToString());
+    Log::Info("SetStrHPRecoverTime{}", Player().GetStrHPRecoveTime());
+    Log::Info("NowRecoverLife{}", NowRecoverLife().ToString());
     Profile().ChangeTopShowPlayerDate();
     return periods;
 }
@@ -94,6 +101,7 @@ void LifeClock::Run(Countdown countdown) {
         NewPlayerOneDaySpan = Profile().GetTimer().value_or(Player().GetNewPlayerRemindTimeCount());
     }
 
+    if (countdown == Countdown::Recovery) Log::Info("NowRecoverLife{}", NowRecoverLife().ToString());
     mCountdown = countdown;
     mClockTag->SetActive(countdown != Countdown::None);
     CancelInvoke();
@@ -113,7 +121,7 @@ void LifeClock::Tick() {
 
 void LifeClock::CheckRecoverLife() {
     if (Now() > LastUsedLife()) CheckHowMuchLifeCanPlayerRecoverOutOFline(Now(), LastUsedLife());
-    const TimeSpan left = std::max(LastUsedLife() + RecoveryPeriod() - Now(), TimeSpan{});
+    const TimeSpan left = std::max(NowRecoverLife() - Now(), TimeSpan{});
     Txt_PlayerHPRecoveTime->SetText(fmt::format("{:02}:{:02}", left.Minutes(), left.Seconds()));
 }
 

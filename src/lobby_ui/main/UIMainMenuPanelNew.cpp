@@ -8,6 +8,7 @@
 #include "frame/audio/AudioManager.h"
 #include "frame/panels/NewUIManager.h"
 #include "frame/util/NumberManager.h"
+#include "lobby_ui/ReportClick.h"
 #include "lobby_ui/equipment/UIEquipmentPanelNew.h"
 #include "lobby_ui/home/UIModeChoosePanel.h"
 #include "lobby_ui/main/LifeClock.h"
@@ -98,7 +99,7 @@ void UIMainMenuPanelNew::Subscribe() {
 void UIMainMenuPanelNew::Removed() {
     uiTaskImg->Removed();
     mLifeClock->End();
-    RaiseTab(nullptr);
+    BtnCommonClick();
 }
 
 UIModeChoosePanel* UIMainMenuPanelNew::ModelPanel() const {
@@ -153,6 +154,7 @@ void UIMainMenuPanelNew::OpenHomePage(Action then) {
 void UIMainMenuPanelNew::BtnClickEquipment(int ForceToJumpId) {
     if (mNowType == MainMenuType::Equipment) return;
     BeginTabPage(MainMenuType::Equipment);
+    ReportClick("Main_Equip");
     PlayAudio(AudioEnum::pkaudio_uiButton);
     Panels().AddUI(
         "pkUIEquipmentPanelNew", UIMatchType::Height, UiType::Full,
@@ -162,12 +164,14 @@ void UIMainMenuPanelNew::BtnClickEquipment(int ForceToJumpId) {
 void UIMainMenuPanelNew::BtnClickShop() {
     if (mNowType == MainMenuType::ShopFirst) return;
     BeginTabPage(MainMenuType::ShopFirst);
+    ReportClick("Main_Shop");
     PlayAudio(AudioEnum::pkaudio_uiButton);
     Panels().AddUI("pkUIShopPanel", UIMatchType::Height, UiType::Full);
 }
 
 void UIMainMenuPanelNew::BtnClickSetting() {
     RaiseTab(SettingBackImage);
+    ReportClick("Main_Setting");
     Panels().AddUI("pkUISettingPanel", UIMatchType::THeight, UiType::Top, WhileOpen([this](pkUISettingPanel& panel) {
                        panel.ReturnToLastState = WhileOpen([this] { ReturnToTheModel(); });
                    }));
@@ -206,7 +210,7 @@ void UIMainMenuPanelNew::ReturnToLastType() {
         case PVPRound: return SetNowType(LastState);
         case ShopFirst: return RaiseTab(ShopBackImage);
         case Mode: return RaiseTab(ModeBackImage);
-        default: return RaiseTab(nullptr);
+        default: return BtnCommonClick();
     }
 }
 

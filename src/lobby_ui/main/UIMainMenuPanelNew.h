@@ -44,6 +44,7 @@ public:
 
     /// Opens the shop on a section. `action` runs once, when the player returns from it.
     void ChangeToShopModel(ShopType type, Action action);
+    void ChangeToShopState() {}
 
     // The top bar.
     void RefreshShowPlayerData();
@@ -59,8 +60,9 @@ public:
 private:
     void Awake() override;
     void Subscribe();
-    /// Raises one tab of the dock, or none.
+    /// Raises one tab of the dock and lowers the others.
     void RaiseTab(const Object* backImage);
+    void BtnCommonClick() { RaiseTab(nullptr); }
     void BeginTabPage(MainMenuType type);
     void OpenHomePage(Action then);
     void ReturnToLastType();

@@ -9,8 +9,7 @@ namespace wm {
 namespace {
 
 constexpr float kIconScale = 1.3f, kVanishSeconds = 0.5f, kTiny = 0.001f;
-constexpr float kModelScale = 300, kSightScale = 800, kTurnSeconds = 3;
-constexpr float kArrowTilt = 60, kArrowSpacing = 20, kArrowMiddle = 125;
+constexpr float kArrowScale = 300;
 
 /// Fills a line of the style "amount".
 void ShowAmount(Object& line, int itemId, int amount) {
@@ -70,23 +69,7 @@ void UILuckyWheelRewardPanel::ShowCurrency(const TurnplateRewardData& reward) {
 void UILuckyWheelRewardPanel::ShowEquipment(const IEquipmentBaseInfo& piece) {
     Txt_EquipmentName->SetKey(piece.name);
     mRarity->SetSprite(Items::RarityBadge(piece));
-    SetEquipmentShowByID(piece);
-}
-
-void UILuckyWheelRewardPanel::SetEquipmentShowByID(const IEquipmentBaseInfo& piece) {
-    const bool isArrow = piece.Type() == EquipmentType::Arrow;
-    if (isArrow) {
-        for (const float x : {kArrowSpacing, 0.f, -kArrowSpacing})
-            EquipmentShowedPrefabs.Show(piece.prefabName, *Content, kModelScale, {x, 0, -kArrowMiddle});
-    } else {
-        const float scale = piece.Type() == EquipmentType::Bow ? kModelScale : kSightScale;
-        EquipmentShowedPrefabs.Show(piece.prefabName, *Content, scale);
-    }
-    const auto turnTo = [this, tilt = isArrow ? kArrowTilt : 0](float angle) {
-        Content->SetLocalEuler({tilt, angle, 0});
-    };
-    turnTo(0);
-    Tweens::Value(*this, 0.f, 360.f, kTurnSeconds, turnTo).With(Ease::Linear).Loops(kForever);
+    EquipmentShowedPrefabs.ShowTurning(piece, *Content, kArrowScale);
 }
 
 void UILuckyWheelRewardPanel::BtnOK() {

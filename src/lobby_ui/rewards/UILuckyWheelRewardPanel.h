@@ -33,7 +33,6 @@ public:
 private:
     void ShowCurrency(const TurnplateRewardData& reward);
     void ShowEquipment(const IEquipmentBaseInfo& piece);
-    void SetEquipmentShowByID(const IEquipmentBaseInfo& piece);
     void FlyNext();
 
     Handle<Image> ShowImage, mRarity;

@@ -7,6 +7,7 @@
 #include "frame/audio/AudioManager.h"
 #include "frame/panels/NewUIManager.h"
 #include "frame/util/TimeTool.h"
+#include "lobby_ui/rewards/Tabs.h"
 #include "lobby_ui/rewards/sign_in/UISignInPanel.h"
 #include "lobby_ui/rewards/sign_in/pkUIDailySignInPanel.h"
 #include "platform/ads/AdsLogic.h"
@@ -46,7 +47,6 @@ void ReportVideo(EAttributionDottingType event, heelRewardType cell) {
 }  // namespace
 
 WINDMARK_COMPONENT(UIRewardCenterPanel);
-WINDMARK_COMPONENT(SignUI);
 
 void UIRewardCenterPanel::Open(bool force, int index, Action closed) {
     NewUIManager::Instance()->AddUI("pkUIRewardPanel", UIMatchType::THeight, UiType::FullTop,
@@ -130,11 +130,7 @@ void UIRewardCenterPanel::RedPointUpdate() {
 void UIRewardCenterPanel::TabButtonClick(int index) {
     if (index < kCoinsTab || index > kSevenDayTab) return;
     sevenDayPanel->Init();
-    for (int tab = 0; Object * button : TabButtons) {
-        const bool isChosen = tab++ == index;
-        button->At("On").SetActive(isChosen);
-        button->At("Text").Require<Label>().SetColor(isChosen ? mChosenTabColor : mTabColor);
-    }
+    ShowChosenTab(TabButtons, index, mChosenTabColor, mTabColor);
     BtnGrid->SetActive(index == kCoinsTab);
     SignInPanel->SetActive(index == kThirtyDayTab);
     ContentContainer->SetActive(index == kSevenDayTab);
@@ -190,7 +186,7 @@ void UIRewardCenterPanel::BtnClick_CoinRewardWatch() {
 
 void UIRewardCenterPanel::RequestAd() {
     PlayAudio(AudioEnum::pkaudio_uiPopUp);
-    const AdsLogic::EAdsType kind{ExConfig::GetAdsTypeByConfig(ExConfig::mData().adFreeCoin)};
+    const AdsLogic::EAdsType kind = AdsLogic::TypeFor(ExConfig::mData().adFreeCoin);
     AdsLogic::Instance()->ShowAds(EAdsSourceType::RewardCenter_RV, kind,
                                   WhileOpen([this](bool success) { adCallBack(success); }));
 }
@@ -266,17 +262,6 @@ void UIRewardCenterPanel::CloseSelf() {
         ForcedPopupManager::ForceNext();
     };
     if (ScaleOut(kUsualSeconds, closed)) PlayAudio(AudioEnum::pkaudio_uiBackWard);
-}
-
-void SignUI::Awake() {
-    if (Canvas* canvas = Get<Canvas>()) canvas->SetOwnSorting(true);
-}
-
-void SignUI::on_ButtonClick(const Object& button) {
-    const bool isDaily = button.Name() == "DailyRewardBG";
-    if (!isDaily && button.Name() != "FreeCashBG") return;
-    fs_Signobj->SetActive(isDaily);
-    fs_VDobj->SetActive(!isDaily);
 }
 
 }  // namespace wm

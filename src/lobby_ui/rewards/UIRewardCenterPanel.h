@@ -70,16 +70,4 @@ private:
     int Award = 0;
 };
 
-/// Switches between two views by the name of the button that was pressed.
-class SignUI : public Component {
-public:
-    void on_ButtonClick(const Object& button);
-    void Describe(Fields& fields) override { fields.Ref("fs_Signobj", fs_Signobj).Ref("fs_VDobj", fs_VDobj); }
-
-private:
-    void Awake() override;
-
-    Handle<Object> fs_Signobj, fs_VDobj;
-};
-
 }  // namespace wm

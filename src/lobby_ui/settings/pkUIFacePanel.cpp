@@ -1,7 +1,9 @@
 #include "lobby_ui/settings/pkUIFacePanel.h"
 
+#include "engine/core/Log.h"
 #include "engine/ui/Widgets.h"
 #include "frame/audio/AudioManager.h"
+#include "lobby_ui/ReportClick.h"
 #include "lobby_ui/settings/ChangeName.h"
 #include "progress/SaveManager.h"
 
@@ -20,6 +22,11 @@ void pkUIFacePanel::Describe(Fields& fields) {
     fields.Action("BtnClickChooseFace", [this](int face) { BtnClickChooseFace(face); }).Action("BtnClickClose", [this] {
         BtnClickClose();
     });
+}
+
+void pkUIFacePanel::Start() {
+    ReportClick("Main_Profile");
+    if (ImgFaceChoose->IsActive()) Log::Info("没出问题{}", ImgFaceChoose->Parent()->Name());
 }
 
 void pkUIFacePanel::Init() {

@@ -16,6 +16,7 @@ public:
     void Describe(Fields& fields) override;
 
 private:
+    void Start() override;
     void UpdatePlayerFace();
 
     /// Each is named by the number of its face.

@@ -5,12 +5,14 @@
 #include "config/download/BaseConfigC.h"
 #include "config/language/StrUtil.h"
 #include "engine/core/BuildInfo.h"
+#include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "engine/ui/Widgets.h"
 #include "engine/ui/controls/ToggleGroup.h"
 #include "frame/GameMain.h"
 #include "frame/audio/AudioManager.h"
 #include "frame/panels/NewUIManager.h"
+#include "lobby_ui/ReportClick.h"
 #include "lobby_ui/settings/Links.h"
 #include "progress/SaveManager.h"
 #include "progress/daily/RateUsManager.h"
@@ -24,11 +26,14 @@ constexpr float kAppearSeconds = 0.3f, kTiny = 0.01f;
 struct Switch {
     bool SaveManager::*value;
     void (SaveManager::*set)(bool);
+    /// The click event and the log line, if any, of switching it off.
+    std::string_view offEvent, offLine;
 };
-constexpr Switch kSwitches[] = {{&SaveManager::Setting_Music, &SaveManager::SetSetting_Music},
-                                {&SaveManager::Setting_Sound, &SaveManager::SetSetting_Sound},
-                                {&SaveManager::Setting_Shark, &SaveManager::SetSetting_Shark},
-                                {&SaveManager::Setting_HighQuality, &SaveManager::SetSetting_HighQuality}};
+constexpr Switch kSwitches[] = {
+    {&SaveManager::Setting_Music, &SaveManager::SetSetting_Music, "Main_Setting_Music_Off", ""},
+    {&SaveManager::Setting_Sound, &SaveManager::SetSetting_Sound, "Main_Setting_Sound_Off", ""},
+    {&SaveManager::Setting_Shark, &SaveManager::SetSetting_Shark, "Main_Setting_Vibration_Off", "关闭震动"},
+    {&SaveManager::Setting_HighQuality, &SaveManager::SetSetting_HighQuality, "", "关闭高画质"}};
 
 SystemLanguage LanguageOf(const Toggle& toggle) {
     using enum SystemLanguage;
@@ -76,6 +81,10 @@ void pkUISettingPanel::Init() {
     HoldBlur();
     SettingSecondPanel->SetActive(false);
     RefreshText();
+    CheckBtnState();
+}
+
+void pkUISettingPanel::CheckBtnState() {
     for (std::size_t i = 0; i < std::size(kSwitches); ++i)
         mSwitches.at(i)->SetOnSilently(Profile().*kSwitches[i].value);
 }
@@ -99,9 +108,12 @@ void pkUISettingPanel::RefreshText() {
 }
 
 void pkUISettingPanel::BtnClick_Setting(int index) {
-    PlayAudio(AudioEnum::pkaudio_uiPopUp);
     const bool on = mSwitches.at(index)->IsOn();
-    (Profile().*kSwitches[index].set)(on);
+    const Switch& setting = kSwitches[index];
+    if (!on && !setting.offEvent.empty()) ReportClick(setting.offEvent);
+    if (!on && !setting.offLine.empty()) Log::Info(setting.offLine);
+    PlayAudio(AudioEnum::pkaudio_uiPopUp);
+    (Profile().*setting.set)(on);
 }
 
 void pkUISettingPanel::OpenLanguages() {
@@ -110,6 +122,10 @@ void pkUISettingPanel::OpenLanguages() {
     SecondPanelSelf->SetLocalScale(kTiny);
     Tweens::Kill(*SecondPanelSelf);
     Tweens::Scale(*SecondPanelSelf, 1.f, kAppearSeconds);
+    CheckNowState();
+}
+
+void pkUISettingPanel::CheckNowState() {
     for (Toggle* toggle : LanguagesGroup->Toggles()) {
         if (LanguageOf(*toggle) == Profile().GetPlayerLanguages()) toggle->SetOnSilently(true);
     }
@@ -123,15 +139,21 @@ void pkUISettingPanel::CloseLanguages() {
 
 SystemLanguage pkUISettingPanel::CheckLanguages() const {
     const Toggle* chosen = LanguagesGroup->ActiveToggle();
-    return chosen ? LanguageOf(*chosen) : SystemLanguage::English;
+    if (!chosen) return SystemLanguage::English;
+    const std::string& name = chosen->GetObject().Name();
+    Log::Info(name);
+    ReportClick("Language_{" + name + "}");
+    return LanguageOf(*chosen);
 }
 
 void pkUISettingPanel::Click_SecondBtnOK() {
     const SystemLanguage language = CheckLanguages();
+    Log::Info("Language {}", static_cast<int>(language));
     GameMain::Instance()->SetCurLanguage(language);
     Profile().SavePlayerLanguages(language);
     RefreshText();
     CloseLanguages();
+    if (ReflashMainPanelLanguages) ReflashMainPanelLanguages();
 }
 
 }  // namespace wm

@@ -13,8 +13,9 @@ class ToggleGroup;
 class pkUISettingPanel : public Popup {
 public:
     void Init() override;
-    void Removed() override { ReturnToLastState = nullptr; }
+    void Removed() override { ReturnToLastState = ReflashMainPanelLanguages = nullptr; }
     void CloseSelf();
+    void Refresh() {}
     /// For a button whose feature is not there yet.
     void CreatCommonTipsPanel();
 
@@ -22,11 +23,16 @@ public:
 
     /// Runs as the panel begins to close.
     Action ReturnToLastState;
+    /// Runs after a change of language.
+    Action ReflashMainPanelLanguages;
 
 private:
     void RefreshText();
+    void CheckBtnState();
     void BtnClick_Setting(int index);
     void OpenLanguages();
+    /// Ticks the saved language.
+    void CheckNowState();
     void CloseLanguages();
     void Click_SecondBtnOK();
     SystemLanguage CheckLanguages() const;

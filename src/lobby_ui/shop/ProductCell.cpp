@@ -5,6 +5,7 @@
 #include "engine/ui/Widgets.h"
 #include "frame/panels/NewUIManager.h"
 #include "frame/util/NumberManager.h"
+#include "lobby_ui/ReportClick.h"
 #include "progress/SaveManager.h"
 #include "progress/shop/GameCenterLogic.h"
 #include "widgets/dialogs/UIInComePanel.h"
@@ -42,6 +43,8 @@ QuiverData_IAPC::Products ProductsOf(ShopType section) {
 }
 
 void BuyNoAds() {
+    ReportClick("Main_Shop_NoAds_Click");
+    ReportClick("Main_Shop_NoAds");
     GameCenterLogic::Purchase(QuiverData_IAPC::mRemoveADS().at(0)->name);
 }
 
@@ -76,6 +79,7 @@ void ProductCell::ReFlashSelf() {
 void ProductCell::Buy() {
     // The purchase rebuilds the page, and this cell with it.
     const QuiverData_IAPData& product = *minfo;
+    ReportClick(ByCurrency(product, "Main_Shop_Coin_Click", "Main_Shop_Daimond_Click", "Main_Shop_Life_Click"));
     GameCenterLogic::Purchase(product.name);
     NewUIManager::Instance()->AddUI("pkUIInComePanel", UIMatchType::Height, UiType::Top,
                                     [&product](UIInComePanel& income) { income.Init(product, {}, IsAmount(product)); });

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Widgets.h"
 #include "frame/panels/NewUIManager.h"
+#include "lobby_ui/ReportClick.h"
 #include "lobby_ui/main/UIMainMenuPanelNew.h"
 #include "lobby_ui/shop/packs/pkUIGiftDetailPanel.h"
 #include "progress/SaveManager.h"
@@ -13,14 +14,19 @@ namespace wm {
 namespace {
 
 struct Entry {
-    std::string_view title, icon, subtitle;
+    std::string_view title, icon, subtitle, event;
 };
 
 /// By ShopType, from 1.
-constexpr std::array<Entry, 4> kEntries{{{"SHOP_Entry_Coin", "Shop/Gold_coin2", "UI_STORE_STITLE1"},
-                                         {"SHOP_Entry_DIAMOND", "Shop/Diamonds3", "UI_STORE_STITLE2"},
-                                         {"SHOP_Entry_Life", "Shop/power_2", "UI_STORE_STITLE3"},
-                                         {"SHOP_Entry_NoAds", "Shop/ads", "UI_STORE_STITLE4"}}};
+constexpr std::array<Entry, 4> kEntries{
+    {{"SHOP_Entry_Coin", "Shop/Gold_coin2", "UI_STORE_STITLE1", "Main_Shop_Coin"},
+     {"SHOP_Entry_DIAMOND", "Shop/Diamonds3", "UI_STORE_STITLE2", "Main_Shop_Daimond"},
+     {"SHOP_Entry_Life", "Shop/power_2", "UI_STORE_STITLE3", "Main_Shop_Life"},
+     {"SHOP_Entry_NoAds", "Shop/ads", "UI_STORE_STITLE4", ""}}};
+
+const Entry& EntryOf(ShopType type) {
+    return kEntries.at(static_cast<std::size_t>(type) - 1);
+}
 
 bool IsOnOffer(std::size_t gift) {
     const QuiverData_IAPC::Products gifts = QuiverData_IAPC::mGift();
@@ -73,7 +79,7 @@ void UIShopItem::Describe(Fields& fields) {
 
 void UIShopItem::Init(ShopType type) {
     mType = type;
-    const Entry& entry = kEntries.at(static_cast<std::size_t>(type) - 1);
+    const Entry& entry = EntryOf(type);
     mTitle->SetKey(entry.title);
     mSubtitle->SetKey(entry.subtitle);
     mIcon->SetSprite(entry.icon);
@@ -95,6 +101,7 @@ void UIShopItem::Refresh() {
 
 void UIShopItem::Click() {
     if (mType == ShopType::CADS) return BuyNoAds();
+    ReportClick(EntryOf(mType).event);
     UIMainMenuPanelNew::Instance()->ChangeToTheShopSecondMode();
     NewUIManager::Instance()->AddUI("pkUIShopSecondPanel", UIMatchType::Height, UiType::Full);
 }

@@ -28,11 +28,11 @@ std::string_view RewardIcon(int itemId) {
 
 /// Opens a mode's page, unless the player is looking at it.
 void GoToMode(MainMenuType mode, const Action& open) {
-    if (GameDataCenter::Instance()->NowMainMode == mode) {
-        if (UIMainMenuPanelNew::Instance()->NowType() != MainMenuType::ShopSecond) return;
-        NewUIManager::Instance()->RemvoeCurFullRootUI();
-    }
-    open();
+    using enum MainMenuType;
+    // The mode entered last stays `NowMainMode` while the player moves on to these pages.
+    const MainMenuType page = UIMainMenuPanelNew::Instance()->NowType();
+    const bool hasMovedOn = page == ShopFirst || page == ShopSecond || page == Equipment;
+    if (hasMovedOn || GameDataCenter::Instance()->NowMainMode != mode) open();
 }
 
 void GoTo(TaskKind kind) {

@@ -106,12 +106,12 @@ void UILuckWheelItem1::CheckHasFreeChance() {
 void UILuckWheelItem1::PayAndPlay() {
     if (GameDataCenter::Instance()->IsGMWheelPlay) {
         Profile().SaveFreeWheelTimeCount(CheckGMState());
-        return WheelStartToPlay();
+        return WheelStartToPlay(SpinKind::Cheat);
     }
     if (IsCoolingDown() || nowState == State::NoChance) return;
     if (nowState == State::Free) return PosQuest(RequestState::Play);
 
-    const AdsLogic::EAdsType kind{ExConfig::GetAdsTypeByConfig(ExConfig::mData().adLuckyWheel)};
+    const AdsLogic::EAdsType kind = AdsLogic::TypeFor(ExConfig::mData().adLuckyWheel);
     AdsLogic::Instance()->ShowAds(EAdsSourceType::FreeLuckyWheel_RV, kind, WhileOpen([this](bool watched) {
                                       if (watched) PosQuest(RequestState::Play);
                                   }));
@@ -122,7 +122,7 @@ void UILuckWheelItem1::SetPlayToSevers(DateTime time) {
     mSeverTime = time + TimeSpan::FromSeconds(WheelRunningTime);
     Profile().SaveFreeWheelTimeCount(CheckGMState());
     Profile().SetFreeWheelRvWatchCount();
-    WheelStartToPlay();
+    WheelStartToPlay(nowState == State::Free ? SpinKind::Free : SpinKind::Video);
 }
 
 void UILuckWheelItem1::CreatInComePanel() {

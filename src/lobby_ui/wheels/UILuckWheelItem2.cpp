@@ -5,6 +5,7 @@
 #include "engine/ui/Widgets.h"
 #include "frame/GameDataCenter.h"
 #include "lobby_ui/main/UIMainMenuPanelNew.h"
+#include "platform/analytics/GameDotting.h"
 #include "progress/SaveManager.h"
 #include "progress/shop/ShopGuideManager.h"
 #include "progress/shop/SubscribeManager.h"
@@ -32,16 +33,21 @@ void UILuckWheelItem2::SetBtnCostText() {
 }
 
 void UILuckWheelItem2::PayAndPlay() {
-    GameDataCenter::Instance()->IsGMWheelPlay || CheckPlayerDia() ? WheelStartToPlay() : OpenTheShopSecondPanel();
+    GameDataCenter::Instance()->IsGMWheelPlay ? WheelStartToPlay(SpinKind::Cheat) : CheckPlayerDia();
 }
 
-bool UILuckWheelItem2::CheckPlayerDia() {
+void UILuckWheelItem2::CheckPlayerDia() {
     if (Profile().GetDiaFreeWheelChance() > 0) {
         Profile().AddOneChanceToTheDiamondWheel(-1);
         SetBtnCostText();
-        return true;
+        return WheelStartToPlay(SpinKind::Free);
     }
-    return Player().PlayerDiamond >= mCost && Profile().AddCurrency(ItemId::kDiamonds, -mCost, true);
+    if (Player().PlayerDiamond < mCost) return OpenTheShopSecondPanel();
+
+    constexpr int kSpentOnWheel = 2;
+    Profile().AddCurrency(ItemId::kDiamonds, -mCost, true);
+    GameDotting::Instance()->SetDotting(EGameDottingType::CurrencyCost, "2", kSpentOnWheel, mCost);
+    WheelStartToPlay(SpinKind::Diamonds);
 }
 
 void UILuckWheelItem2::OpenTheShopSecondPanel() {

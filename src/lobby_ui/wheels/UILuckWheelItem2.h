@@ -14,8 +14,8 @@ public:
 
 private:
     void PayAndPlay() override;
-    /// False when the player has neither a chance nor the diamonds.
-    bool CheckPlayerDia();
+    /// Spins for a chance or else for diamonds; a player with neither is led to the shop.
+    void CheckPlayerDia();
     void SetBtnCostText();
     void OpenTheShopSecondPanel();
 

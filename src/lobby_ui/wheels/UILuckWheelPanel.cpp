@@ -1,8 +1,11 @@
 #include "lobby_ui/wheels/UILuckWheelPanel.h"
 
+#include <array>
 #include "engine/ui/Widgets.h"
 #include "frame/audio/AudioManager.h"
 #include "frame/panels/NewUIManager.h"
+#include "lobby_ui/rewards/Tabs.h"
+#include "platform/analytics/GameDotting.h"
 #include "progress/SaveManager.h"
 #include "progress/daily/ForcedPopupManager.h"
 
@@ -13,6 +16,11 @@ WINDMARK_COMPONENT(UILuckWheelPanel);
 void UILuckWheelPanel::Open(WheelType type, UiType uiType) {
     NewUIManager::Instance()->AddUI("pkUILuckWheelPanel", UIMatchType::Height, uiType,
                                     [type](UILuckWheelPanel& window) { window.Init(type); });
+}
+
+std::string_view UILuckWheelPanel::EventName(WheelType type) {
+    constexpr std::array kNames{"", "Free", "Diamond", "Premium", "Luxury"};
+    return kNames.at(static_cast<std::size_t>(type));
 }
 
 void UILuckWheelPanel::Describe(Fields& fields) {
@@ -32,13 +40,10 @@ void UILuckWheelPanel::Init(WheelType type) {
 void UILuckWheelPanel::BtnClickLabel(WheelType type) {
     if (std::exchange(NowWheelType, type) == type) return;
     PlayAudio(AudioEnum::pkaudio_uiButton);
-    for (int number = 1; Object * tab : mTabs) {
-        const bool isChosen = WheelType{number++} == type;
-        tab->At("On").SetActive(isChosen);
-        tab->At("Text").Require<Label>().SetColor(isChosen ? ChooseColor : NomalColor);
-    }
+    ShowChosenTab(mTabs, static_cast<int>(type) - 1, ChooseColor, NomalColor);
     NowWheel.Clear();
     NowWheel.Add(fmt::format("pkUILuckWheelItem{}", static_cast<int>(type)), *Content, {});
+    GameDotting::Instance()->SetDotting(EGameDottingType::RouletteShow, EventName(type));
 }
 
 void UILuckWheelPanel::CheckLuckWheelRedDot() {

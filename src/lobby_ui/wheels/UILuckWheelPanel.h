@@ -13,6 +13,8 @@ public:
     enum class WheelType { None, FreeWheel, DiamondWheel, SmallLuxury, BigLuxury };
 
     static void Open(WheelType type, UiType uiType = UiType::FullTop);
+    /// What events call a wheel.
+    static std::string_view EventName(WheelType type);
 
     using UIBase::Init;
     void Init(WheelType type);

@@ -9,6 +9,7 @@
 #include "lobby_ui/rewards/Items.h"
 #include "lobby_ui/rewards/UILuckyWheelRewardPanel.h"
 #include "lobby_ui/wheels/UILuckyWheelRulePanel.h"
+#include "platform/analytics/GameDotting.h"
 #include "progress/SaveManager.h"
 #include "progress/daily/TasksManager.h"
 
@@ -20,6 +21,8 @@ using ShowType = UICoinFlyImgTop::ShowType;
 constexpr float kIconScale = 0.8f, kFadeSeconds = 0.5f;
 constexpr float kWholeTurns = 11 * 360;
 constexpr float kTopPitch = 1.5f, kTopPitchSeconds = 1;
+/// What the event of an income calls a wheel, for coins, diamonds and lives.
+constexpr int kIncomeSources[] = {8, 3, 4};
 
 std::string SlotIcon(const TurnplateRewardData& prize) {
     switch (prize.type) {
@@ -113,11 +116,26 @@ void UIWheelBase::BtnClickToPlay() {
     if (MaxWeight > 0 && !IsPressTaken()) PayAndPlay();
 }
 
-void UIWheelBase::WheelStartToPlay() {
+void UIWheelBase::WheelStartToPlay(SpinKind kind) {
     TakeFirstPress();
     const int slot = RandomReward();
     GiveReward(*ShowReward[slot]);
     WheelToGoAction(*IconRotation[slot]);
+    if (kind != SpinKind::Cheat) ReportSpin(kind);
+}
+
+void UIWheelBase::ReportSpin(SpinKind kind) const {
+    // All equipment counts as one type of prize.
+    const int prizeType = static_cast<int>(std::min(mRewardData.type, LuckyWheelRewardType::Bow));
+    GameDotting& hook = *GameDotting::Instance();
+    hook.SetDotting(EGameDottingType::RouletteLotto, UILuckWheelPanel::EventName(WheelType{mNumber}), kind, prizeType,
+                    mRewardData.number);
+
+    const auto currency = Items::CurrencyOf(mRewardData.rewardid);
+    const bool isVipChance = kind == SpinKind::Free && WheelType{mNumber} == WheelType::DiamondWheel;
+    if (!currency || isVipChance) return;
+    hook.SetDotting(EGameDottingType::CurrencyOut, prizeType, kIncomeSources[static_cast<int>(*currency)],
+                    mRewardData.number);
 }
 
 int UIWheelBase::RandomReward() const {

@@ -23,11 +23,14 @@ public:
     void Describe(Fields& fields) override;
 
 protected:
+    /// How a spin was paid for, by the numbers of its event. A cheat's spin is not reported.
+    enum class SpinKind { Cheat, Free, Video, Diamonds, Tap };
+
     explicit UIWheelBase(WheelType type) : mNumber(static_cast<int>(type)) {}
 
     /// Settles the cost of a spin and then calls WheelStartToPlay.
-    virtual void PayAndPlay() { WheelStartToPlay(); }
-    void WheelStartToPlay();
+    virtual void PayAndPlay() { WheelStartToPlay(SpinKind::Tap); }
+    void WheelStartToPlay(SpinKind kind);
     virtual void CreatInComePanel();
 
     Handle<Label> BtnCostText;
@@ -46,6 +49,7 @@ private:
     void CheckHaveEquipmentOrNot(int itemId);
     void WheelToGoAction(const Object& slot);
     void PlaySpinSound() const;
+    void ReportSpin(SpinKind kind) const;
 
     const int mNumber;
     Handle<Object> Wheel, IdelEffect, RunningEffect;

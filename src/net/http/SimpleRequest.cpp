@@ -7,6 +7,7 @@
 #include "engine/core/Text.h"
 #include "frame/overlays/pkUIWaittingPanel.h"
 #include "frame/util/Q2Tools.h"
+#include "net/account/MsgAccountInfo.h"
 
 namespace wm {
 namespace {
@@ -44,8 +45,15 @@ std::optional<std::int64_t> IntegerAt(const json& node, const char* key) {
     return found->is_string() ? ParseInt64(found->get<std::string>()) : std::nullopt;
 }
 
+/// Only a login's reply has something for the callback: the server's time.
+struct SimpleResponse {
+    static std::optional<std::int64_t> response(std::optional<std::int64_t> act, const json& node) {
+        return act == static_cast<int>(AccountAct::Login) ? IntegerAt(node, "sync") : std::nullopt;
+    }
+};
+
 /// What the callback gets, if anything.
-std::optional<SimpleRequest::Reply> SimpleResponse(const SimpleRequest::Args& args, const HttpResult& result) {
+std::optional<SimpleRequest::Reply> ReplyOf(const SimpleRequest::Args& args, const HttpResult& result) {
     if (!result.Succeeded()) {
         AcheryTools::Debug(result.error, kLogColor);
         return "error";
@@ -53,7 +61,7 @@ std::optional<SimpleRequest::Reply> SimpleResponse(const SimpleRequest::Args& ar
     if (args.contains("act")) {
         // Such a reply is the account service's and may hold the account id, so it is not logged.
         const json node = json::parse(result.body, nullptr, /*allow_exceptions=*/false);
-        return IntegerAt(node, "act") == 2 ? IntegerAt(node, "sync") : std::nullopt;
+        return SimpleResponse::response(IntegerAt(node, "act"), node);
     }
     if (args.contains("turnplate")) return FromUtf16(result.body);
     AcheryTools::Debug(result.body, kLogColor);
@@ -68,7 +76,7 @@ void SimpleRequest::request(const std::string& url, Callback callback, std::opti
     self.mClient.Send({.url = url, .body = BodyOf(args), .timeout = kTimeout},
                       [&self, callback = std::move(callback), args = args.value_or(Args())](const HttpResult& result) {
                           self.GetObject().Destroy();
-                          if (const auto reply = SimpleResponse(args, result); reply && callback) callback(*reply);
+                          if (const auto reply = ReplyOf(args, result); reply && callback) callback(*reply);
                       });
 }
 

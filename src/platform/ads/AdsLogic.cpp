@@ -1,5 +1,6 @@
 #include "platform/ads/AdsLogic.h"
 
+#include "config/tables/ExConfig.h"
 #include "engine/core/Log.h"
 #include "frame/Config.h"
 #include "frame/audio/AudioManager.h"
@@ -62,6 +63,7 @@ void AdsLogic::ShowAds(EAdsSourceType sourceType, EAdsType adsReuestType, Callba
     mShowAdsCall = std::move(showAdsCall);
     mPlayAdsType = EAdsType::None;
     mPlayAdsSucceed = mHasWaited = false;
+    GameDotting::Instance()->SetDotting(EGameDottingType::AdsShow, sourceType, adsReuestType);
     if (Config::IsDebug()) {
         Log::Info("Ads<<< 广告请求 >>>  打点类型：AdsShow，来源：{}，请求广告类型：{}，设备信息：{}",
                   EnumName(sourceType), EnumName(adsReuestType), GameDotting::GetSystemInfo());
@@ -76,6 +78,10 @@ void AdsLogic::ShowAds(EAdsSourceType sourceType, EAdsType adsReuestType, Callba
     } else {
         RequestInterstitial();
     }
+}
+
+AdsLogic::EAdsType AdsLogic::TypeFor(int placement) {
+    return EAdsType{ExConfig::GetAdsTypeByConfig(placement)};
 }
 
 void AdsLogic::RequestInterstitial() {
@@ -148,8 +154,8 @@ void AdsLogic::BeginWaiting() {
 void AdsLogic::WaitForAds() {
     // Real time, or a request from a paused game would wait for ever.
     mCurTimer += World::Current().RealDeltaTime();
-    const bool isOverTimer = mCurTimer >= kWaitTimer;
-    if (isOverTimer || ++mCurFrame % kFramesBetweenChecks == 0) CheckeAds(isOverTimer);
+    if (mCurTimer >= kWaitTimer) return OverTimer();
+    if (++mCurFrame % kFramesBetweenChecks == 0) CheckeAds(false);
 }
 
 void AdsLogic::CheckeAds(bool isOverTimer) {
@@ -190,12 +196,15 @@ void AdsLogic::LeaveOver() {
 }
 
 void AdsLogic::Dotting() const {
+    const EAdsResultType result = mPlayAdsSucceed ? EAdsResultType::Succeed : EAdsResultType::Failed;
+    GameDotting::Instance()->SetDotting(EGameDottingType::AdsResult, mAdsSourceType, mCurRequestAdsType, mPlayAdsType,
+                                        result);
     if (Config::IsDebug()) {
         Log::Info(
             "Ads<<< 广告结果 >>> "
             "打点类型：AdsResult，来源：{}，请求广告类型：{}，实际播放类型{}，播放是否{}，设备信息：{}",
-            EnumName(mAdsSourceType), EnumName(mCurRequestAdsType), EnumName(mPlayAdsType),
-            EnumName(mPlayAdsSucceed ? EAdsResultType::Succeed : EAdsResultType::Failed), GameDotting::GetSystemInfo());
+            EnumName(mAdsSourceType), EnumName(mCurRequestAdsType), EnumName(mPlayAdsType), EnumName(result),
+            GameDotting::GetSystemInfo());
     }
 
     const auto report = [this](Attribution a, Analytics b) { Report(a, b, mAdsSourceType); };

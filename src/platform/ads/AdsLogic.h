@@ -20,6 +20,8 @@ public:
     /// Calls back exactly once, on a later frame: true when the ad was watched, or skipped for a no-ads holder.
     /// A request made while another is under way is answered false. Wrap the callback in `WhileAlive`.
     void ShowAds(EAdsSourceType sourceType, EAdsType adsReuestType, Callback showAdsCall);
+    /// The kind of ad that a placement's field of `ExConfig` asks for.
+    static EAdsType TypeFor(int placement);
 
     EAdsState CurAdsState() const { return mAni.Current().value_or(EAdsState::Idel); }
     EAdsSourceType CurSourceType() const { return mAdsSourceType; }
@@ -43,6 +45,7 @@ private:
     void BeginWaiting();
     void WaitForAds();
     void CheckeAds(bool isOverTimer);
+    void OverTimer() { CheckeAds(true); }
     void AsdPlay();
     void AdsOver();
     void LeaveOver();

@@ -24,7 +24,10 @@ public:
     // The same operations under their longer names.
     bool IsInterLoaded() const { return InterReady(); }
     void LoadInterstitialAd() { InterRequest(); }
-    void ShowInterstitialAd(AdCloseCall closeCall) { InterShow(std::move(closeCall)); }
+    bool ShowInterstitialAd(AdCloseCall closeCall) {
+        InterShow(std::move(closeCall));
+        return true;
+    }
     bool IsRewardVideoLoaded() const { return RewardReady(); }
     void LoadRewardVideo() { RewardRequest(); }
     void ShowRewardVideo(AdCloseCall closeCall) { RewardShow(std::move(closeCall)); }

@@ -33,6 +33,11 @@ int VersusWins() {
     return Player().GetFast_pvpCountWinCount() + Player().GetRound_pvpWinCount();
 }
 
+/// Every value that `Properties` can hold is one that the service takes.
+bool CheckPropertiesFormat(const Properties&) {
+    return true;
+}
+
 std::string ToText(const Properties& properties) {
     const auto print = []<class T>(const T& value) {
         if constexpr (std::same_as<T, DateTime>) {
@@ -83,7 +88,7 @@ void AnalyticsTrackManager::GameSync() {
 void AnalyticsTrackManager::TrackEvent(EAnalyticsEvent type, Properties properties) {
     std::ranges::move(CommonProperties(), std::back_inserter(properties));
     Log::Info("{}{}", EnumName(type), ToText(properties));
-    Service().Track(EnumName(type), properties);
+    if (CheckPropertiesFormat(properties)) Service().Track(EnumName(type), properties);
 }
 
 Properties AnalyticsTrackManager::CommonProperties() const {

@@ -11,4 +11,7 @@ public:
     void SendToast() { Shared<OutsideServices>().device->ShowToast("这是测试"); }
 };
 
+/// The game asks nothing of an iPhone's own side.
+class TRiOSBridge {};
+
 }  // namespace wm

@@ -16,10 +16,6 @@ constexpr float kHalfView = 0.3f;
 constexpr int kFirstMark = 10, kLastMark = 35, kMarkStep = 5;
 constexpr ImU32 kGuideColor = IM_COL32(255, 255, 255, 130), kSelectionColor = IM_COL32(255, 216, 77, 255);
 
-Vec3 ToMillimetres(Vec3 value) {
-    return glm::round(value * 1000.f) / 1000.f;
-}
-
 /// Where the ray through a screen point meets a plane, if it does so within sight.
 std::optional<Vec3> OnPlane(const Camera& camera, Vec2 point, Vec3 origin, Vec3 normal) {
     const Ray ray = camera.ScreenPointToRay(point);
@@ -86,7 +82,7 @@ void EditorView::Drag(const Camera& camera, NewTargetEditor& target, const Touch
     const Object& object = target.GetObject();
     if (tool == Tool::Turn) placement.euler.y = std::round(placement.euler.y - finger.delta.x);
     if (tool == Tool::Scale)
-        placement.scale = ToMillimetres(placement.scale * std::exp((finger.delta.x + finger.delta.y) * kScalePerPixel));
+        placement.scale = ToThousandths(placement.scale * std::exp((finger.delta.x + finger.delta.y) * kScalePerPixel));
     if (tool == Tool::Slide || tool == Tool::Ground) {
         // Over the ground, dragging upwards pushes the target away, which also works from the archer's eye level.
         const Vec3 facing = tool == Tool::Slide ? kForward : camera.GetObject().Forward();
@@ -99,7 +95,7 @@ void EditorView::Drag(const Camera& camera, NewTargetEditor& target, const Touch
             shift = right * glm::dot(shift, right) +
                     glm::cross(right, kUp) * glm::dot(shift, camera.GetObject().Up()) * 3.f;
         }
-        placement.position = ToMillimetres(object.Parent()->ToLocal(object.Position() + shift));
+        placement.position = ToThousandths(object.Parent()->ToLocal(object.Position() + shift));
     }
     target.Place(placement);
 }

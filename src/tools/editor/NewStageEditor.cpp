@@ -1,5 +1,6 @@
 #include "tools/editor/NewStageEditor.h"
 
+#include "config/reader/TextValues.h"
 #include "config/stages/NewStageDataTool.h"
 #include "config/stages/StageDataManager.h"
 #include "engine/core/Files.h"
@@ -29,6 +30,11 @@ void Empty(Object& carrier) {
 
 void WriteOrThrow(const std::filesystem::path& file, std::string_view content) {
     if (!WriteFile(file, content)) throw std::runtime_error("Cannot write " + file.string());
+}
+
+void LogFields(std::string_view targetList) {
+    const std::string fields = Without(targetList, "() ");
+    for (const std::string_view field : SplitFilled(fields, ';')) Log::Info("item:::{}", field);
 }
 
 /// The battle finds a father by his id, so no other target may have it.
@@ -101,6 +107,7 @@ void NewStageEditor::Show(const std::shared_ptr<NewStageData>& stage) {
     NowStageData = stage ? std::optional(*stage) : std::nullopt;
     CreateMap();
 
+    if (stage) LogFields(stage->Str_TargetData);
     std::vector<TargetData> records = stage ? std::exchange(NowStageData->mTargets, {}) : std::vector<TargetData>();
     std::erase_if(records, [](const TargetData& record) {
         const bool exists = PoolManager::HasPrefab(record.mPrefabName, PrefabType::Item);
@@ -244,8 +251,8 @@ bool NewStageEditor::SetFather(NewTargetEditor& target, NewTargetEditor* father)
 
     object.SetParent(father ? &father->GetObject() : GaTargetParent.Get(), Keep::World);
     target.FatherAndSonID = father ? father->TargetID : 0;
-    const auto tidy = [](Vec3 value) { return glm::round(value * 1000.f) / 1000.f; };
-    target.Place({tidy(object.LocalPosition()), tidy(object.LocalEuler()), tidy(object.LocalScale())});
+    target.Place({ToThousandths(object.LocalPosition()), ToThousandths(object.LocalEuler()),
+                  ToThousandths(object.LocalScale())});
     return true;
 }
 

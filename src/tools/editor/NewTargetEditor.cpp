@@ -7,6 +7,7 @@ namespace wm {
 namespace {
 
 constexpr Vec3 kCopyOffset{0, 5, 0};
+constexpr float kFullTurn = 360;
 
 }  // namespace
 
@@ -27,6 +28,8 @@ void NewTargetEditor::Awake() {
 void NewTargetEditor::Adopt(const TargetData& record) {
     GetObject().SetName(record.mPrefabName);
     Place({record.mLocalPosition, record.mLoaclEulerAngles, record.mLocalScale});
+    // Until the target is edited, its angles stay as the file has them.
+    mPlacement.euler = record.mLoaclEulerAngles;
     TargetID = record.mID;
     TargetHP = record.mHP;
     IsPierce = record.mIsPierce;
@@ -66,6 +69,7 @@ void NewTargetEditor::CopyThis(std::function<void(NewTargetEditor&)> arrived) {
 void NewTargetEditor::Place(const Placement& placement) {
     if (NewAnimationEditor* motion = Motion()) motion->AnimationStop();
     mPlacement = placement;
+    mPlacement.euler = glm::mod(placement.euler, kFullTurn);
     GetObject().SetLocalPosition(placement.position);
     GetObject().SetLocalEuler(placement.euler);
     GetObject().SetLocalScale(placement.scale);

@@ -7,6 +7,11 @@ namespace wm {
 
 class NewAnimationEditor;
 
+/// Keeps the noise of dragging and of changing fathers out of the file.
+inline Vec3 ToThousandths(Vec3 value) {
+    return glm::round(value * 1000.f) / 1000.f;
+}
+
 /// A target that is being edited. Its placement is kept as the designer gave it, so that neither a preview nor
 /// rounding ever reaches the file.
 class NewTargetEditor : public Component {
@@ -22,7 +27,7 @@ public:
     void CopyThis(std::function<void(NewTargetEditor&)> arrived = {});
 
     const Placement& GetPlacement() const { return mPlacement; }
-    /// Ends its preview too.
+    /// Brings the angles into 0 to 360, and ends the preview.
     void Place(const Placement& placement);
 
     MoveType moveType() const { return _moveType; }

@@ -1,6 +1,5 @@
 #include "lobby_ui/rewards/sign_in/SignInCalendar.h"
 
-#include "config/tables/ExConfig.h"
 #include "config/tables/ItemId.h"
 #include "config/tables/SignInRewardC.h"
 #include "engine/ui/Widgets.h"
@@ -62,7 +61,7 @@ void SignInCalendar::DayClick(int index) {
     if (!doubleToggl->IsOn()) return FinishSignIn(false);
 
     const Ad ad = DoublingAd();
-    AdsLogic::Instance()->ShowAds(ad.source, AdsLogic::EAdsType{ExConfig::GetAdsTypeByConfig(ad.placement)},
+    AdsLogic::Instance()->ShowAds(ad.source, AdsLogic::TypeFor(ad.placement),
                                   WhileAlive([this](bool watched) { FinishSignIn(watched); }));
 }
 

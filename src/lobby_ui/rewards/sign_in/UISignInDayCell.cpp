@@ -4,6 +4,7 @@
 #include "config/tables/ItemId.h"
 #include "config/tables/RewardTables.h"
 #include "config/tables/SignInRewardC.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Widgets.h"
 
 namespace wm {
@@ -47,6 +48,11 @@ void UISignInDayCell::ShowReward(int itemId, int number, std::string_view icon) 
 void UISignInDayCell::ConfigureInfo(std::string_view name, std::string_view icon) {
     numberText->SetText(name);
     RewardImage->SetSprite(icon);
+}
+
+void pkUISignInDailyCellPanel::Awake() {
+    Log::Info("pkUISignInDailyCellPanel is created");
+    UISignInDayCell::Awake();
 }
 
 void pkUISignInDailyCellPanel::Configure(SignInType newState) {

@@ -25,10 +25,11 @@ public:
     void Describe(Fields& fields) override;
 
 protected:
+    void Awake() override { Configure(state); }
+
     Handle<Label> dayTitleText;
 
 private:
-    void Awake() override { Configure(state); }
     void ShowReward(int itemId, int number, std::string_view icon);
 
     Handle<Image> SignedImage, NotSignImage, SigningImage, RewardImage;
@@ -42,6 +43,9 @@ class pkUISignInDailyCellPanel : public UISignInDayCell {
 public:
     void Configure(SignInType newState) override;
     void Configure(const SevenDaySignInData& model, SignInType newState) override;
+
+private:
+    void Awake() override;
 };
 
 }  // namespace wm
