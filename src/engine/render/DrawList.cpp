@@ -39,6 +39,25 @@ bool SamplesOnly(const DrawList::Batch& batch, const Texture* texture) {
 void DrawList::AddQuad(const Brush& brush, const std::array<Vertex2D, 4>& corners) {
     static constexpr std::uint16_t kIndices[] = {0, 1, 2, 0, 2, 3};
     AddTriangles(brush, corners, kIndices);
+
+    const Vec2 min = corners[0].position, max = corners[2].position;
+    const bool isUpright = corners[1].position == Vec2(min.x, max.y) && corners[3].position == Vec2(max.x, min.y);
+    const bool isSolid = !brush.texture && !brush.material &&
+                         std::ranges::all_of(corners, [](const Vertex2D& corner) { return corner.color.a >= 1; });
+    if (isUpright && isSolid) mSolids.push_back(brush.clip.Intersection({min, max}));
+}
+
+bool DrawList::Covers(Vec2 screenSize) const {
+    constexpr float kSlack = 0.25f;
+    for (float covered = 0; covered < screenSize.y - kSlack;) {
+        const auto next = std::ranges::find_if(mSolids, [&](const Rect& solid) {
+            return solid.min.x <= kSlack && solid.max.x >= screenSize.x - kSlack && solid.min.y <= covered + kSlack &&
+                   solid.max.y > covered;
+        });
+        if (next == mSolids.end()) return false;
+        covered = next->max.y;
+    }
+    return true;
 }
 
 void DrawList::AddRect(const Brush& brush, const Rect& area, Color color, const Rect& uv) {
@@ -73,6 +92,7 @@ void DrawList::Clear() {
     mVertices.clear();
     mIndices.clear();
     mBatches.clear();
+    mSolids.clear();
 }
 
 float DrawList::Prepare(const Brush& brush, const Rect& bounds) {

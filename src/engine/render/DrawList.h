@@ -68,6 +68,8 @@ public:
     void AddDrawable(const Drawable& drawable, const Rect& clip = kNoClip, float opacity = 1);
     void Clear();
 
+    /// Whether solid upright rectangles hide the whole screen, so that nothing before this list need be drawn.
+    bool Covers(Vec2 screenSize) const;
     std::span<const PackedVertex> Vertices() const { return mVertices; }
     std::span<const std::uint32_t> Indices() const { return mIndices; }
     std::span<const Batch> Batches() const { return mBatches; }
@@ -79,6 +81,7 @@ private:
     std::vector<PackedVertex> mVertices;
     std::vector<std::uint32_t> mIndices;
     std::vector<Batch> mBatches;
+    std::vector<Rect> mSolids;
 };
 
 /// Whatever paints flat on the screen. Each screen-space camera asks the painters of the `RenderScene` in turn.

@@ -74,8 +74,11 @@ private:
 
     void DrawStack(const Texture& target) {
         mCompositor.Begin(target);
-        for (const Camera* camera : mStack) {
-            camera->screenSpace ? DrawInterface(*camera) : DrawScene(*camera);
+        std::size_t place = 0;
+        Listing([&] { place = PaintInterface(); });
+        for (; place < mStack.size(); ++place) {
+            const Camera* camera = mStack[place];
+            camera->screenSpace ? DrawInterface(*camera, mShapes[mStack.size() - 1 - place]) : DrawScene(*camera);
             for (const auto& component : camera->GetObject().Components()) {
                 auto* effect = dynamic_cast<ImageEffect*>(component.get());
                 if (effect && component->IsRunning()) RunGuarded(component.get(), [&] { mCompositor.Apply(*effect); });
@@ -119,18 +122,28 @@ private:
         device.Draw(Device::Cover::Behind, mSky);
     }
 
-    void DrawInterface(const Camera& camera) {
-        Listing([&] {
-            mShapes.Clear();
+    /// Paints the interface's lists from the front backwards, until one hides the rest, and gives that camera's place.
+    std::size_t PaintInterface() {
+        mShapes.resize(std::max(mShapes.size(), mStack.size()));
+        for (std::size_t place = mStack.size(); place-- > 0;) {
+            const Camera& camera = *mStack[place];
+            if (!camera.screenSpace) continue;
+            DrawList& shapes = mShapes[mStack.size() - 1 - place];
+            shapes.Clear();
             for (ScreenPainter* painter : mScene->Painters())
-                RunGuarded(&camera, [&] { painter->Paint(camera.layerMask, mShapes); });
-        });
-        if (mShapes.Batches().empty()) return;
+                RunGuarded(&camera, [&] { painter->Paint(camera.layerMask, shapes); });
+            if (shapes.Covers(camera.PixelSize())) return place;
+        }
+        return 0;
+    }
+
+    void DrawInterface(const Camera& camera, const DrawList& shapes) {
+        if (shapes.Batches().empty()) return;
 
         mCompositor.GoFlat();
         SetView(camera.GetViewpoint(), kStudio);
-        device.SetShapes(mShapes);
-        for (auto rest = mShapes.Batches(); !rest.empty();) {
+        device.SetShapes(shapes);
+        for (auto rest = shapes.Batches(); !rest.empty();) {
             const DrawList::Batch& batch = rest.front();
             device.Clip(PartOf(batch.clip, camera.PixelSize()));
             if (!batch.drawable) device.Draw(batch, batch.material ? *batch.material : mInterface);
@@ -186,7 +199,8 @@ private:
     Compositor mCompositor{device};
     ShadowMap mShadows;
     RenderQueue mQueue;
-    DrawList mShapes;
+    /// For the cameras of the stack, from the front.
+    std::vector<DrawList> mShapes;
     Material mSky{"Shader/Sky"}, mInterface{"Shader/Interface"};
 };
 

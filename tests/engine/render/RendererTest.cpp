@@ -192,6 +192,16 @@ TEST_F(Rendering, AnImageEffectChangesWhatLiesBelowAndNotWhatComesAfter) {
     EXPECT_THAT(At({556, 250}), LooksLike(kBlack));
 }
 
+TEST_F(Rendering, TheSceneIsSparedOnlyBehindAnInterfaceThatHidesAllOfIt) {
+    game.Make(R"(<Node><Camera exceptLayers="5"/><Model name="Target" src="Models/RingTarget" pos="0 0 9"/></Node>)");
+    Object& screen = game.Make(R"(<Canvas match="width" layer="5"><Camera screenSpace="true" depth="1" layers="5"/>
+        <Image anchor="stretch" margin="0 100 0 0"/><Image name="Bar" anchor="stretch-top" pivot="top" size="100"/></Canvas>)");
+    game.Step();
+    EXPECT_LT(game.Draw().triangles, 10);
+    screen.At("Bar").SetSizeDelta({0, 98});
+    EXPECT_GT(game.Draw().triangles, 100);
+}
+
 TEST_F(Rendering, ABrokenShaderIsReportedAndTheRestIsDrawn) {
     game.Make(R"(<Node><Camera main="true" clear="color" background="#0000FF"/>
                    <Line name="Broken" points="-1 0 5  1 0 5" width="0.5" shader="Shader/Flat"/></Node>)");
