@@ -43,8 +43,7 @@ class GameFSM_Login : public StateBehaviour {
     using Step = void (GameFSM_Login::*)();
 
     void Enter() override {
-        Config::Instance()->SetPrefabLifeTimer(kPrefabLifeMinutes);
-        Log::Info("Clear timer: {}", Config::Instance()->PrefabLifeTimer());
+        Adaptive();
         _actions = {&GameFSM_Login::CreateUIManager, &GameFSM_Login::ReadForm, &GameFSM_Login::InitSDK,
                     &GameFSM_Login::LoadLogicObject};
 
@@ -62,10 +61,16 @@ class GameFSM_Login : public StateBehaviour {
         (this->*step)();
     }
 
+    static void Adaptive() {
+        Config::Instance()->SetPrefabLifeTimer(kPrefabLifeMinutes);
+        Log::Info("Clear timer: {}", Config::Instance()->PrefabLifeTimer());
+    }
+
     void CreateUIManager() {
         NewUIManager::Instance()->AddUI("pkLoading", UIMatchType::Width, UiType::Top,
-                                        [this](Object&) { _isNextAction = true; });
+                                        [this](Object&) { LoadingCallBack(); });
     }
+    void LoadingCallBack() { _isNextAction = true; }
 
     void ReadForm() {
         FormManager::ReadFroms();
@@ -75,8 +80,9 @@ class GameFSM_Login : public StateBehaviour {
     }
 
     void InitSDK() {
-        AddManagers([this] { _isNextAction = true; });
+        AddManagers([this] { ServerManagerCall(); });
     }
+    void ServerManagerCall() { _isNextAction = true; }
 
     void LoadLogicObject() {
         StartOutsideServices();
@@ -123,28 +129,28 @@ class GameFSM_Login : public StateBehaviour {
 
 }  // namespace
 
-    /// They start in this order, and the account service needs the profile.
-    void AddManagers(Action configured) {
-        Object& root = Root();
-        root.Add<WWWDownload>();
-        root.Add<MainTaskProcessor>();
-        root.Add<GameDotting>();
-        root.Add<SaveManager>();
-        root.Add<AudioManager>();
-        root.Add<GameDataCenter>();
-        root.Add<GameServer>();
-        root.Add<VibratorManager>();
-        root.Add<NumberManager>();
-        root.Add<ShopGuideManager>();
-        root.Add<LocalNotificationManager>();
-        root.Add<ServerConfigDownFileManager>().Init(std::move(configured));
-    }
+/// They start in this order, and the account service needs the profile.
+void AddManagers(Action configured) {
+    Object& root = Root();
+    root.Add<WWWDownload>();
+    root.Add<MainTaskProcessor>();
+    root.Add<GameDotting>();
+    root.Add<SaveManager>();
+    root.Add<AudioManager>();
+    root.Add<GameDataCenter>();
+    root.Add<GameServer>();
+    root.Add<VibratorManager>();
+    root.Add<NumberManager>();
+    root.Add<ShopGuideManager>();
+    root.Add<LocalNotificationManager>();
+    root.Add<ServerConfigDownFileManager>().Init(std::move(configured));
+}
 
-    void StartOutsideServices() {
-        ResourceManager::Instance()->GetPrefab("Prefabs/Logic/pkBraskletSdk");
-        ResourceManager::Instance()->GetPrefab("Prefabs/Logic/pkAttributionCallbacks");
-        PoolManager::Instance()->GetPrefab("pkAdsLogic", nullptr, PrefabType::Logic);
-    }
+void StartOutsideServices() {
+    ResourceManager::Instance()->GetPrefab("Prefabs/Logic/pkBraskletSdk");
+    ResourceManager::Instance()->GetPrefab("Prefabs/Logic/pkAttributionCallbacks");
+    PoolManager::Instance()->GetPrefab("pkAdsLogic", nullptr, PrefabType::Logic);
+}
 
 void AddLoginState(GameStateMachine& states) {
     states.Add<GameFSM_Login>(EGameStateType::Login);
