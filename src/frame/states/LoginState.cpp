@@ -5,6 +5,7 @@
 #include "config/stages/StageDataManager.h"
 #include "config/tables/ExConfig.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Interface.h"
 #include "frame/Config.h"
 #include "frame/GameDataCenter.h"
 #include "frame/GameMain.h"
@@ -74,6 +75,7 @@ class GameFSM_Login : public StateBehaviour {
 
     void ReadForm() {
         FormManager::ReadFroms();
+        Shared<Interface>().LanguageChanged();
         const Action goOn = [this] { _isNextAction = true; };
         if (GetPrefs().SetAsideFile().empty()) return goOn();
         UICommonTipPanel::Show(UIMatchType::THeight, "Common_Title_Tips", "PROFILE_DAMAGED", "Common_BTN_OK2", goOn);
