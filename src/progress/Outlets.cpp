@@ -22,12 +22,17 @@ void TrackEquipment(EquipmentType type, int id) {
         tracker->TrackGetEquipment(static_cast<int>(type), 1, id);
 }
 
+void ReportRefund(int itemId, int amount) {
+    if (const auto reporter = GameDotting::Instance())
+        reporter->SetDotting(EGameDottingType::CurrencyOut, itemId, amount);
+}
+
 void SwitchMusic(bool on) {
     if (const auto audio = AudioManager::Instance()) audio->SetAudioBG(on);
 }
 
 void Flash(Action atFullWhite) {
-    UICutscenesPanel::Play(UIMatchType::THeight, std::move(atFullWhite));
+    UICutscenesPanel::Play(std::move(atFullWhite));
 }
 
 void SettleShownStageResult() {

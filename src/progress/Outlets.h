@@ -17,6 +17,8 @@ namespace Outlets {
 // A service that the scene lacks is skipped.
 void Attribute(EAttributionDottingType event, std::map<std::string, std::string> values = {});
 void TrackEquipment(EquipmentType type, int id);
+/// Coins or diamonds that were paid in place of something else.
+void ReportRefund(int itemId, int amount);
 void SwitchMusic(bool on);
 
 /// The white flash between screens.

@@ -139,6 +139,14 @@ TEST_F(ModesTest, ZombiesMustFallBeforeOneCrossesTheLine) {
     EXPECT_THAT(states, ElementsAre(GameOver));
 }
 
+TEST_F(ModesTest, AnArrowThatPiercesTheLastZombieScoresHoweverFarItFliesOn) {
+    TargetData zombie = Plate({0, 1.5f, 12});
+    zombie.mTargetType = TargetType::Zombie;
+    Enter(Stage(ModelType::PveZombie, 5, 999, {zombie, Rings({40, 0, 120})}));
+    Loose();
+    EXPECT_GT(Settled<PB_pveZombieData>().mCurRingTotal, 0);
+}
+
 TEST_F(ModesTest, InTheTutorialAMissIsFreeAndTheWindWaitsForTheFirstHit) {
     Enter(1000);
     EXPECT_FALSE(game.Find("pkEffect_ready_go"));

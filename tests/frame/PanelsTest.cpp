@@ -99,7 +99,7 @@ TEST_F(Panels, TheMessageBoxAnswersOnceAndStartsCleanWhenReused) {
 TEST_F(Panels, TheFlashActsUnderFullWhiteAndSwallowsInput) {
     Open(UiType::Full);
     float alphaAtAction = 0;
-    UICutscenesPanel::Play(UIMatchType::Width, [&] { alphaAtAction = game.At("ImgFlash").Require<Image>().Alpha(); });
+    UICutscenesPanel::Play([&] { alphaAtAction = game.At("ImgFlash").Require<Image>().Alpha(); });
     game.Step(3);
     EXPECT_FALSE(game.CanTap("okButton"));
     game.Wait(3.6f);

@@ -11,6 +11,7 @@
 #include "battle/shot/ArrowLogic.h"
 #include "battle/targets/TargetScoreBase.h"
 #include "battle/targets/TargetSound.h"
+#include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "frame/GameDataCenter.h"
 #include "frame/GameLayerType.h"
@@ -29,7 +30,6 @@ constexpr std::uint32_t kCameraRayLayerMask = kArrowRayLayerMask | MaskOf(GameLa
 constexpr float kLostArrowMetres = 60;
 constexpr float kLaunchMetres = 0.5f;
 constexpr Vec3 kEffectOffset{0, 0, 0.5f};
-constexpr float kScoreAudioDelay = 0.5f;
 
 float ArrowFlySpeed() {
     return GameDataCenter::Instance()->mPlayerBattleAttributeInfo.CurArrowFlySpeed;
@@ -94,6 +94,7 @@ void PlayerAuthority::LetGo() {
     if (!mCurModel->IsCanDraw || mArmAnimator->CurBowState() != BowState::DrawBow) return;
     mCurTutorialState = false;
     if (!mArmAnimator->IsFullDraw()) return mArmAnimator->ChangeBowAni(BowState::CancelDrawBow);
+    if (!mCurArrow) Log::Warning("Arrow is null");
     // While the rig is still on its way back to the archer, there is no sight on the screen to shoot by.
     if (!mCurArrow || !mTargetSignal || mCurModel->BattleCamera().IsMoving()) return StopDraw();
 
@@ -147,7 +148,7 @@ void PlayerAuthority::CameraToMovePos(const Ray& ray) {
 void PlayerAuthority::ArrowHitCall(const HitTargetInfo& hit, Object* touched) {
     mCurModel->ShootHit(*this, hit);
     PlayHitSound(hit, touched);
-    Invoke("PlayerScoreAudio", kScoreAudioDelay, [this, score = hit.mRingCount] { PlayerScoreAudio(score); });
+    AnnounceScore(hit.mRingCount);
     AudioManager::Instance()->PlayVibrator(hit.mRingCount);
     ChangeBowState(CameraState::Reset);
 }
@@ -155,8 +156,7 @@ void PlayerAuthority::ArrowHitCall(const HitTargetInfo& hit, Object* touched) {
 void PlayerAuthority::PlayerScoreAudio(int score) {
     // After a quick resurrection the next draw may have begun.
     if (mArmAnimator->CurBowState() != BowState::DrawBow) mArmAnimator->ChangeBowAni(BowState::Idle);
-    AudioManager::Instance()->PlayHitClapRingAudio(score);
-    AudioManager::Instance()->PlayRingAudio(score);
+    PlayerBase::PlayerScoreAudio(score);
 }
 
 void PlayerAuthority::DrawFullBow() {

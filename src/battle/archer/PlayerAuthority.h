@@ -39,7 +39,7 @@ private:
     void ArrowToMovePos(const Ray& ray);
     void CameraToMovePos(const Ray& ray);
     void ArrowHitCall(const HitTargetInfo& hit, Object* touched);
-    void PlayerScoreAudio(int score);
+    void PlayerScoreAudio(int score) override;
 
     bool mIsDraw = false;
     /// The mode has been told that the aim rests on a face.

@@ -9,6 +9,7 @@
 #include "frame/Config.h"
 #include "frame/GameDataCenter.h"
 #include "frame/GameLayerType.h"
+#include "frame/audio/AudioManager.h"
 #include "progress/SaveManager.h"
 
 namespace wm {
@@ -86,6 +87,16 @@ void PlayerBase::TakeArrow(Object& arrow) {
     mCurArrow = arrow.GetOrAdd<ArrowLogic>();
     mCurArrow->Reset();
     arrow.SetLayerOfTree(GameLayerType::PlayerEquips);
+}
+
+void PlayerBase::AnnounceScore(int score) {
+    constexpr float kDelay = 0.5f;
+    Invoke("PlayerScoreAudio", kDelay, [this, score] { PlayerScoreAudio(score); });
+}
+
+void PlayerBase::PlayerScoreAudio(int score) {
+    AudioManager::Instance()->PlayHitClapRingAudio(score);
+    AudioManager::Instance()->PlayRingAudio(score);
 }
 
 void PlayerBase::GameOver() {

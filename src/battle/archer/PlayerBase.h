@@ -56,6 +56,10 @@ protected:
     void Equip(const BattleAttributeInfo& attributes);
     /// Works the player's attributes out anew from the profile's choice, trials included, and equips that.
     void EquipFromProfile();
+    /// Runs PlayerScoreAudio once the sound of the hit has passed.
+    void AnnounceScore(int score);
+    /// The applause and the spoken score.
+    virtual void PlayerScoreAudio(int score);
 
     Event<CameraState> mEChangeBowState;
     Handle<ModelBase> mCurModel;

@@ -124,10 +124,12 @@ void ModelBase::LoadArcher(std::string_view prefabName, std::function<void(Playe
         if (authority) mAuthority = authority;
         mPlayers.emplace(authority ? mPlayers.begin() : mPlayers.end(), player);
         player.SetEquipCall([this] {
+            if (PlayerCount() > 1) Log::Info("当前加载的玩家数量{}", mCurPlayerEquips);
             if (++mCurPlayerEquips == PlayerCount()) LoadFinish(LoadType::Player);
         });
         setUp(player);
-        Log::Info("玩家创建成功：玩家类型{}  ，玩家ID:{}", static_cast<int>(player.CurPlayerType()), player.PlayerID());
+        Log::Info("{}玩家创建成功：玩家类型{}  ，玩家ID:{}", PlayerCount() > 1 ? "[PVP]" : "",
+                  static_cast<int>(player.CurPlayerType()), player.PlayerID());
     });
 }
 

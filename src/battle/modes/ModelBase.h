@@ -65,6 +65,7 @@ public:
     ModelType CurModelType() const { return mModelType; }
     EGameResultType GameResultType() const { return mGameResultType; }
     bool IsSettled() const { return mSettled; }
+    bool IsAnyArrowFlying() const;
     BattleCameraRoot& BattleCamera() const { return *mBattleCamera; }
     ArrowCameraLogic& ArrowCamera() const { return *mArrowCamera; }
     CameraPosInfos& CameraPosManager() const { return *mCameraPosManager; }
@@ -90,7 +91,7 @@ protected:
     void LoadArcher(std::string_view prefabName, std::function<void(PlayerBase&)> setUp);
     /// Asks for GameOver or Resurrect. Only the first request of a spell of play counts.
     void RequestEnd(EGameStateType state);
-    bool IsAnyArrowFlying() const;
+
     /// Lets every archer draw.
     void ReadyArchers();
     /// Keeps the back wall behind targets that move.

@@ -5,6 +5,7 @@
 #include "battle/targets/TargetScoreBase.h"
 #include "battle/targets/TargetSound.h"
 #include "battle/targets/lTargetAnimation.h"
+#include "config/DebugLog.h"
 #include "engine/anim/Tween.h"
 #include "frame/GameLayerType.h"
 #include "frame/pool/PoolManager.h"
@@ -67,6 +68,7 @@ void TargetBase::Hide() {
 void TargetBase::FallDown() {
     Object& target = GetObject();
     const float heading = target.LocalEuler().y;
+    DebugLog("{}", heading);
     const bool turnedAway = std::abs(DeltaAngle(0, heading)) > kTurnedAwayDegrees;
     const Vec3 position = target.LocalPosition();
     Tweens::RotateLocal(target, {turnedAway ? -90 : 90, heading, 0}, kFallSeconds).With(Ease::InOutBack);

@@ -10,6 +10,7 @@
 namespace wm {
 
 class lTargetAnimation;
+struct RayHit;
 
 /// The template that takes the place of a target that breaks or bursts.
 struct Remains {
@@ -25,6 +26,8 @@ public:
 
     /// Claims every face on and under the object.
     virtual void Init(const TargetData& data, lTargetAnimation* motion);
+    /// The target itself is worth nothing; its faces score.
+    virtual int GetCurHitRing(const RayHit&) const { return 0; }
     virtual void HitTarget(int) {}
     virtual void TargetDeath();
     void ChangeLayer(int layer) { GetObject().SetLayerOfTree(layer); }

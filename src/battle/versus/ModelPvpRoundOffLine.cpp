@@ -139,8 +139,10 @@ void ModelPvpRoundOffLine::SettleRound() {
 void ModelPvpRoundOffLine::SettlementCallback() {
     const int lead = std::abs(RecordOf(*CurPlayers().front()).mTrophy - RecordOf(*CurPlayers().back()).mTrophy);
     const int roundsLeft = kRoundCount - 1 - mCurRoundCount;
-    if (lead > roundsLeft) return ChangeFsmState(EPvpRoundState::GameOver);
+    lead > roundsLeft ? ChangeFsmState(EPvpRoundState::GameOver) : ChangeMoveCamera();
+}
 
+void ModelPvpRoundOffLine::ChangeMoveCamera() {
     NextRound();
     if (!IsFinal()) return ChangeFsmState(EPvpRoundState::MoveCamera);
     Invoke("FinalChangeState", kTieBreakSeconds, [this] { ChangeFsmState(EPvpRoundState::MoveCamera); });

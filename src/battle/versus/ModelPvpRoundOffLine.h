@@ -73,6 +73,8 @@ private:
     void NextArrow() { ++mCurArrowCount; }
     void EndTurn();
     void SettlementCallback();
+    /// Goes on to the next round, or to the tie-break.
+    void ChangeMoveCamera();
     void NextRound();
 
     StateMachine<EPvpRoundState> mFsm;

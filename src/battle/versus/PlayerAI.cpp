@@ -18,7 +18,7 @@ namespace {
 
 constexpr int kBullsEye = 10;
 constexpr float kCentimetres = 100;
-constexpr float kScoreAudioDelay = 0.5f;
+
 /// A miss passes this many ring widths beyond the face's edge, clear of its rim, and flies on for some metres.
 constexpr int kMissRings = 3;
 constexpr float kMissOvershoot = 7;
@@ -144,11 +144,7 @@ void PlayerAI::ArrowHitCall(const HitTargetInfo& hit) {
     mArmAnimator->ChangeBowAni(BowState::Idle);
     mCurModel->ShootHit(*this, hit);
     AudioManager::Instance()->PlayHitAudio(score);
-    if (!IsRoundMatch()) return;
-    Invoke("PlayerScoreAudio", kScoreAudioDelay, [score] {
-        AudioManager::Instance()->PlayHitClapRingAudio(score);
-        AudioManager::Instance()->PlayRingAudio(score);
-    });
+    if (IsRoundMatch()) AnnounceScore(score);
 }
 
 }  // namespace wm

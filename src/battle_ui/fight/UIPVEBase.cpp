@@ -13,11 +13,9 @@
 #include "config/tables/ExConfig.h"
 #include "engine/scene/Fields.h"
 #include "frame/GameDataCenter.h"
-#include "frame/audio/AudioManager.h"
 #include "frame/overlays/UICutscenesPanel.h"
 #include "frame/panels/EventTriggerListener.h"
 #include "frame/panels/NewUIManager.h"
-#include "frame/pool/PoolManager.h"
 #include "progress/SaveManager.h"
 #include "progress/daily/TasksManager.h"
 #include "progress/stages/StageInforManager.h"
@@ -101,9 +99,7 @@ void UIPVEBase::ReflashLevelData(const BattleRecord& data) {
 
 void UIPVEBase::GameOver(const BattleRecord& data) {
     DisappearBtnReturnAndCancel(false);
-    PlayAudio(AudioEnum::pkaudio_voFinish);
-    PoolManager::Instance()->GetPrefab("pkEffect_finish", &NewUIManager::Instance()->WidthCanvas(),
-                                       PrefabType::UIAnimation);
+    BattleServices::ShowFinish(NewUIManager::Instance()->WidthCanvas());
 
     if (Profile().GetPlayerPlayStateCount() >= ExConfig::mData().freeInterStageSum)
         Invoke("ShowInter", kInterstitialDelay, ShowInter);

@@ -33,10 +33,14 @@ void UISupplePanel::Describe(Fields& fields) {
 }
 
 void UISupplePanel::Init(ShopType shopType, ResurrectCall call) {
-    NowShopType = shopType;
     mResurrectCall = std::move(call);
-    LessTime = MaxWaitTime;
     ScaleIn();
+    ShowSupplePanel(shopType);
+}
+
+void UISupplePanel::ShowSupplePanel(ShopType shopType) {
+    NowShopType = shopType;
+    LessTime = MaxWaitTime;
 
     const bool isTime = shopType == ShopType::Timer;
     Txt_Title->SetKey(isTime ? "PVE_TEXT_AddTimes" : "PVE_TEXT_AddArrows");

@@ -23,6 +23,7 @@ public:
 
 private:
     void Update() override;
+    void ShowSupplePanel(ShopType shopType);
     int Amount() const;
     void Watch();
     void GetResurrect(bool granted);

@@ -2,7 +2,6 @@
 
 #include "battle/BattleManager.h"
 #include "battle/modes/TutorialModels.h"
-#include "battle_ui/Services.h"
 #include "battle_ui/fight/ImgWind.h"
 #include "battle_ui/fight/UIPVEBase.h"
 #include "battle_ui/fight/UIPVEMissionData.h"
@@ -14,6 +13,7 @@
 #include "engine/ui/graphics/SpriteAtlas.h"
 #include "frame/GameDataCenter.h"
 #include "frame/GameMain.h"
+#include "frame/overlays/UICutscenesPanel.h"
 #include "frame/panels/EventTriggerListener.h"
 #include "frame/pool/PoolManager.h"
 #include "platform/analytics/EGameDottingType.h"
@@ -147,7 +147,7 @@ void TutorialPanel::OpenFinishPanel() {
 
 void TutorialPanel::EndClick() {
     BattleManager::Instance()->UIBattleFinish();
-    BattleServices::Flash(WhileOpen([this] { ModelEnd(); }));
+    UICutscenesPanel::Play(WhileOpen([this] { ModelEnd(); }));
 }
 
 void TutorialPanel::ModelEnd() {

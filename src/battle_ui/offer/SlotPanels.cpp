@@ -210,8 +210,7 @@ int pkUIStageRandomSlotPanel::PickRow() const {
 void pkUIStageRandomSlotPanel::Settle(int row) {
     stopButton->SetInteractable(false);
     Invoke("FinishSlot", kFinishDelay, [this, selectedData = randomArray.empty() ? nullptr : &PrizeAt(row)] {
-        Halt();
-        if (ScaleOut(kCloseSeconds) && finishAction) finishAction(selectedData);
+        if (Close() && finishAction) finishAction(selectedData);
     });
 }
 
@@ -223,16 +222,17 @@ void pkUIStageRandomSlotPanel::Halt() {
     CancelInvoke();
 }
 
-void pkUIStageRandomSlotPanel::SkipButtonClick() {
-    if (!ScaleOut(kCloseSeconds)) return;
+bool pkUIStageRandomSlotPanel::Close(Action then) {
     Halt();
-    RunOnce(skipAction);
+    return ScaleOut(kCloseSeconds, std::move(then));
+}
+
+void pkUIStageRandomSlotPanel::SkipButtonClick() {
+    if (Close()) RunOnce(skipAction);
 }
 
 void pkUIStageRandomSlotPanel::CloseButtonClick() {
-    if (!ScaleOut(kCloseSeconds, closeAction)) return;
-    Log::Info("老虎机关闭");
-    Halt();
+    if (Close(closeAction)) Log::Info("老虎机关闭");
 }
 
 }  // namespace wm

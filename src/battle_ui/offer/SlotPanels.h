@@ -35,8 +35,8 @@ public:
     void StartButtonClick();
     void TapButtonClick();
     void StopButtonClick();
-    void SkipButtonClick();
-    void CloseButtonClick();
+    virtual void SkipButtonClick();
+    virtual void CloseButtonClick();
     void Describe(Fields& fields) override;
 
     /// Set by the opener.
@@ -54,6 +54,9 @@ protected:
     };
 
     Rules mRules;
+
+    /// Stops all that moves or is due, and shrinks away. False when it is closing already.
+    bool Close(Action then = {});
 
 private:
     void DrawPrizes(int minimumGain);
@@ -88,6 +91,13 @@ private:
 class pkUIStageRandomGamePanel : public pkUIStageRandomSlotPanel {
 public:
     pkUIStageRandomGamePanel() { mRules = {.firstRow = 101, .lastRow = 199, .stopDelay = 5, .stopsGently = false}; }
+
+    /// Leaves the closing to the opener.
+    void SkipButtonClick() override { RunOnce(skipAction); }
+    /// Tells the opener before it has shrunk.
+    void CloseButtonClick() override {
+        if (Close()) RunOnce(closeAction);
+    }
 };
 
 }  // namespace wm

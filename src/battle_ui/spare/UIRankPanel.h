@@ -10,6 +10,9 @@ class TextInput;
 /// Lets the player type a display name. No screen opens it.
 class UIRankPanel : public Singleton<UIRankPanel> {
 public:
+    /// The template sets the texts, so neither has anything to do.
+    void Init() {}
+    void InitText() {}
     void ChangeName(std::string_view name);
     void ReflashRank();
     /// Goes straight back to the pool, so it must come straight from there.

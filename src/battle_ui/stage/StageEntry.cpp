@@ -1,6 +1,5 @@
 #include "battle_ui/stage/StageEntry.h"
 
-#include "battle_ui/Services.h"
 #include "battle_ui/offer/pkUIStageRandomRewardPanel.h"
 #include "battle_ui/stage/UINoLifePanelNew.h"
 #include "battle_ui/stage/UIPVEShowMissionDataPanel.h"
@@ -10,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "frame/GameDataCenter.h"
 #include "frame/GameMain.h"
+#include "frame/overlays/UICutscenesPanel.h"
 #include "frame/overlays/UISimpleCommonTips.h"
 #include "frame/panels/NewUIManager.h"
 #include "progress/SaveManager.h"
@@ -48,7 +48,7 @@ bool StageEntry::HasLifeToPlay() {
 }
 
 void StageEntry::Enter(EGameStateType state) {
-    if (HasLifeToPlay()) return BattleServices::Flash([state] { EnterNow(state); });
+    if (HasLifeToPlay()) return UICutscenesPanel::Play([state] { EnterNow(state); });
     NewUIManager::Instance()->AddUI("pkUINoLivePanel", UIMatchType::Height, UiType::Top,
                                     [state](UINoLifePanelNew& offer) { offer.Init(state); });
 }
@@ -64,10 +64,6 @@ std::string StageEntry::Title(int stageIndex) {
 
 void StageEntry::LightStars(std::span<const Handle<Object>> stars, int count) {
     for (int i = 0; i < std::ssize(stars); ++i) stars[i]->At("Lit").SetActive(i < count);
-}
-
-std::string StageEntry::EquipmentText() {
-    return fmt::format("{}-{}-{}", Player().NowChooseBow(), Player().NowChooseArrow(), Player().NowChooseAim());
 }
 
 }  // namespace wm

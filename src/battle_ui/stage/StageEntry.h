@@ -25,8 +25,6 @@ void EnterNow(EGameStateType state);
 std::string Title(int stageIndex);
 /// Lights the first `count` of the kit's stars.
 void LightStars(std::span<const Handle<Object>> stars, int count);
-/// The ids of the bow, the arrow and the sight in use, as reports name them.
-std::string EquipmentText();
 
 }  // namespace StageEntry
 

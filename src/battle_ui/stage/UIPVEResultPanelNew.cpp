@@ -76,6 +76,8 @@ void UIPVEResultPanelNew::Init(const BattleRecord& data) {
     play.PVEEntryLevelStarCount = StageInforManager::GetStageStar(mStageIndex);
     play.IsPVETheNewLevel = play.PVEEntryLevelStarCount == 0;
     play.PVENowLevelStarCount = starCount;
+    // Coins that the map never got to show are not this result's.
+    play.PVERewardCount = 0;
 
     SuccessPanel->SetActive(starCount > 0);
     FailedPanel->SetActive(starCount == 0);
@@ -168,7 +170,7 @@ void UIPVEResultPanelNew::GainExperience() {
 void UIPVEResultPanelNew::ReportEnd() const {
     const int passState = IsLeaveInTheGame ? kPassStateLeft : starCount > 0 ? starCount : kPassStateFailed;
     const int level = Player().GetPlayerLevel();
-    GameDotting::Instance()->SetDotting(EGameDottingType::EndGame, StageEntry::EquipmentText(),
+    GameDotting::Instance()->SetDotting(EGameDottingType::EndGame, BattleServices::EquipmentText(),
                                         GameDataCenter::Instance()->CurPveMode, mStageIndex, 0, mScore,
                                         UIPlayerLevelManager::RowOf(level).exp, level, passState);
 }
@@ -194,10 +196,10 @@ void UIPVEResultPanelNew::Double() {
 void UIPVEResultPanelNew::SavePassInfo() {
     if (starCount == 0 || !Press()) return;
     BattleServices::Attribute(EAttributionDottingType::click_next);
-    Pay(Reward);
+    WinAction(Reward);
 }
 
-void UIPVEResultPanelNew::Pay(int coins) {
+void UIPVEResultPanelNew::WinAction(int coins) {
     // The level must be final before anyone asks which modes it unlocks.
     GainExperience();
     PlayerLevelSlider->Finish();
@@ -207,7 +209,7 @@ void UIPVEResultPanelNew::Pay(int coins) {
 }
 
 void UIPVEResultPanelNew::LeaveWith(int coins) {
-    Pay(coins);
+    WinAction(coins);
     if (!ModelUnlockManager::CheckModelUnLock()) ReturnToMap();
 }
 

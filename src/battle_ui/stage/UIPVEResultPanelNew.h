@@ -45,7 +45,7 @@ private:
     void Double();
     void OpenLevelState();
     void FailMenu();
-    void Pay(int coins);
+    void WinAction(int coins);
     void LeaveWith(int coins);
 
     Handle<Object> SuccessPanel, Btn_SuccessMenu, Btn_Next, Btn_RVDouble;

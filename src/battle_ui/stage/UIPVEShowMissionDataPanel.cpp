@@ -1,5 +1,6 @@
 #include "battle_ui/stage/UIPVEShowMissionDataPanel.h"
 
+#include "battle_ui/Services.h"
 #include "battle_ui/stage/StageEntry.h"
 #include "battle_ui/stage/Stars.h"
 #include "config/language/StrUtil.h"
@@ -86,7 +87,7 @@ void UIPVEShowMissionDataPanel::ContinueGuide() {
 void UIPVEShowMissionDataPanel::Play() {
     if (!ScaleOut()) return;
     StageEntry::Enter(EGameStateType::BattleResourceLoading);
-    GameDotting::Instance()->SetDotting(EGameDottingType::BeginGame, StageEntry::EquipmentText(), mCurStageIndex,
+    GameDotting::Instance()->SetDotting(EGameDottingType::BeginGame, BattleServices::EquipmentText(), mCurStageIndex,
                                         Player().GetPlayerLevel());
 }
 

@@ -23,4 +23,12 @@ EBattleStageType Match::StageType() {
     return CurrentField().modeType == ModelType::PvpRound ? EBattleStageType::round_pvp : EBattleStageType::fast_pvp;
 }
 
+int Match::Experience(MatchingPanelState outcome) {
+    return outcome == MatchingPanelState::GameWin ? CurrentField().exp : CurrentField().exp / 2;
+}
+
+int Match::ModeCode() {
+    return CurrentField().modeType == ModelType::PvpRound ? 2 : 1;
+}
+
 }  // namespace wm

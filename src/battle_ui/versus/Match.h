@@ -22,6 +22,10 @@ void ShowContestant(bool isPlayer, Image& face, Label& name);
 /// "miss", or centimetres with two decimals.
 std::string DistanceText(float distance);
 EBattleStageType StageType();
+/// A win earns the field's experience, and any other outcome half of it.
+int Experience(MatchingPanelState outcome);
+/// The mode as the internal events number it: 1 for a rush, 2 for a round match.
+int ModeCode();
 
 }  // namespace Match
 }  // namespace wm

@@ -40,7 +40,7 @@ void MaskRewrite::Awake() {
     } else {
         material = &Require<Drawable>().EditMaterial();
     }
-    material->SetShader(std::string("Shader/Mobile-").append(kShaderStates.begin()[showState]));
+    material->SetShader(std::string("Shader/Mobile-").append(kShaderStates.begin()[static_cast<int>(showState)]));
     material->SetInt("_MaskValue", mMaskValue);
 }
 

@@ -15,13 +15,24 @@ private:
 class MaskRewrite : public Component {
 public:
     enum class ThisType { UI, Particle };
+    enum class ShaderState {
+        UIMask,
+        UIMaskCell,
+        UIMaskCull,
+        UIMaskText,
+        PrefabsMask,
+        MineAdditive,
+        MineAlphaBlend,
+        BetterGrayTexture,
+        UIFireOver
+    };
     void Describe(Fields& fields) override;
 
 private:
     void Awake() override;
 
     ThisType type = ThisType::UI;
-    int showState = 0;
+    ShaderState showState = ShaderState::UIMask;
     int mMaskValue = 0;
 };
 

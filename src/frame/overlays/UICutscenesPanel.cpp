@@ -1,5 +1,6 @@
 #include "frame/overlays/UICutscenesPanel.h"
 
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Widgets.h"
 #include "frame/panels/NewUIManager.h"
 
@@ -7,10 +8,14 @@ namespace wm {
 
 WINDMARK_COMPONENT(UICutscenesPanel);
 
-void UICutscenesPanel::Play(UIMatchType canvas, Action action) {
-    NewUIManager::Instance()->AddUI(
-        "pkUIImgFlashPanel", canvas, UiType::Top,
-        [action = std::move(action)](UICutscenesPanel& flash) { flash.InitToStart(action); });
+void UICutscenesPanel::Play(Action atFullWhite) {
+    constexpr int kAboveAnyPopups = 900;
+    NewUIManager& panels = *NewUIManager::Instance();
+    panels.AddUI("pkUIImgFlashPanel", panels.WidthTopCanvas(), nullptr, UiType::Cell,
+                 [atFullWhite = std::move(atFullWhite)](UICutscenesPanel& flash) {
+                     flash.Require<Canvas>().SetSortOrder(kAboveAnyPopups);
+                     flash.InitToStart(atFullWhite);
+                 });
 }
 
 void UICutscenesPanel::Describe(Fields& fields) {

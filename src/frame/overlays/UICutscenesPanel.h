@@ -11,8 +11,9 @@ class Image;
 /// The white flash that hides a change of scene or state. It swallows input while it runs.
 class UICutscenesPanel : public UIBase {
 public:
-    /// Opens the flash on a canvas with the usual times.
-    static void Play(UIMatchType canvas, Action action);
+    /// Opens the flash above all panels, with the usual times. It belongs to none, so it fades out whatever
+    /// `atFullWhite` closes.
+    static void Play(Action atFullWhite);
 
     /// Fades to white in `appear` seconds and runs the action; `interval` seconds after the start it fades out and
     /// closes.

@@ -17,6 +17,8 @@ public:
     Callback onClick, onDown, onUp, onEnter, onExit;
     Callback onInitializePotentialDrag, onBeginDrag, onDrag, onEndDrag, onDrop;
     Callback onSelect, onUpdateSelect, onDeselect, onMove, onSubmit, onCancel;
+    /// A mouse wheel turns over the object.
+    Callback onScroll;
 
     bool WantsPress() const override { return onClick || onDown || onUp || onEnter || onExit; }
     bool WantsDrag(const PointerEvent&) const override { return onBeginDrag || onDrag || onEndDrag; }
@@ -39,6 +41,7 @@ public:
     void OnCancel() override { Call(onCancel); }
 
 private:
+    void Update() override;
     /// Takes a copy, since a callback may replace itself.
     void Call(Callback callback) {
         if (callback) callback(GetObject());

@@ -13,6 +13,10 @@ namespace {
 /// On a screen wider than this share of its height, the canvases fit its height.
 constexpr float kWideScreen = 0.6f;
 
+bool IsKnown(UIMatchType matchType) {
+    return matchType >= UIMatchType::Width && matchType <= UIMatchType::THeight;
+}
+
 int LayerOf(UIMatchType matchType) {
     return matchType == UIMatchType::TWidth || matchType == UIMatchType::THeight ? GameLayerType::TopUI
                                                                                  : GameLayerType::UI;
@@ -60,7 +64,7 @@ void NewUIManager::ChangeGameState(EGameStateType state) {
 }
 
 void NewUIManager::AddUI(std::string_view uiName, UIMatchType matchType, UiType type, Delivery call) {
-    AddUI(uiName, CanvasOf(matchType), type, std::move(call));
+    if (IsKnown(matchType)) AddUI(uiName, CanvasOf(matchType), type, std::move(call));
 }
 
 void NewUIManager::AddUI(std::string_view uiName, Object& hierarchy, UiType type, Delivery call) {
@@ -74,6 +78,7 @@ void NewUIManager::AddUI(std::string_view uiName, Object& hierarchy, Object* uiP
 
 void NewUIManager::AddUI(std::string_view uiName, Object& hierarchy, Object* uiPkParent, UIMatchType matchType,
                          UiType type, Delivery call) {
+    if (!IsKnown(matchType)) return;
     UiObject* parent = uiPkParent ? uiPkParent->GetInParents<UiObject>() : nullptr;
     Open(uiName, hierarchy, {type, std::move(call), LayerOf(matchType), parent, parent != nullptr});
 }

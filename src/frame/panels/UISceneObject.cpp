@@ -20,7 +20,7 @@ bool IsSorted(UiType type) {
     return type == UiType::Top || type == UiType::FullTop;
 }
 
-void SortInside(Object& panel, int canvasOrder) {
+void PrefabOrder(Object& panel, int canvasOrder) {
     for (LAutoOrder* tag : panel.GetAllInChildren<LAutoOrder>()) tag->SortAbove(canvasOrder * kOrderStep);
 }
 
@@ -42,7 +42,7 @@ void UISceneObject::AddUI(UiObject& ui, UiType type, UiObject* uiParent) {
     } else if (canvas) {
         canvas->SetOwnSorting(false);
     }
-    SortInside(panel, _canvasOrder);
+    PrefabOrder(panel, _canvasOrder);
     ui.Init(type, uiParent, *this);
 }
 
@@ -67,7 +67,7 @@ void UISceneObject::RestOrder() {
         Canvas* canvas = ui ? ui->Get<Canvas>() : nullptr;
         if (!canvas) continue;
         canvas->SetSortOrder(_canvasOrder * kOrderStep);
-        SortInside(ui->GetObject(), _canvasOrder);
+        PrefabOrder(ui->GetObject(), _canvasOrder);
     }
 }
 

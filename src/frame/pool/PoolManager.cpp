@@ -11,6 +11,13 @@ namespace {
 constexpr int kIdleCheckSeconds = 5;
 constexpr Vec3 kOutOfSight{10000, 10000, 0};
 
+bool IsKnown(PrefabType type) {
+    if (type >= PrefabType::UI && type <= PrefabType::Logic) return true;
+    Log::Error("获取预制体失败，预制体类型未被归属类型。");
+    Log::Error(" prefab = null");
+    return false;
+}
+
 float LifeTime() {
     const Handle<Config> config = Config::Instance();
     return config ? config->PrefabLifeTimer() : std::numeric_limits<float>::infinity();
@@ -25,7 +32,7 @@ Handle<PoolManager> PoolManager::Instance() {
 }
 
 bool PoolManager::HasPrefab(std::string_view name, PrefabType type) {
-    return TemplateExists(PrefabPath(type, name));
+    return IsKnown(type) && TemplateExists(PrefabPath(type, name));
 }
 
 void PoolManager::Awake() {
@@ -43,18 +50,18 @@ PrefabPool& PoolManager::PoolOf(std::string_view name, PrefabType type) {
 }
 
 void PoolManager::GetPrefab(std::string_view name, Object* parent, PrefabType type, Delivery call) {
-    PoolOf(name, type).Take(parent, std::move(call));
+    if (IsKnown(type)) PoolOf(name, type).Take(parent, std::move(call));
 }
 
 void PoolManager::PretreatmentPrefab(std::string_view name, PrefabType type, int count, Action finishCall) {
-    PoolOf(name, type).Prepare(count, std::move(finishCall));
+    if (IsKnown(type)) PoolOf(name, type).Prepare(count, std::move(finishCall));
 }
 
 void PoolManager::RetrunPrefab(Object* instance) {
     if (!instance) return Log::Error("归还失败：");
     const auto pool = _prefabPools.find(instance->Name());
     if (pool == _prefabPools.end()) return Log::Error("池子查找失败，该资源不受缓存池管理:{}", instance->Name());
-    if (!pool->second.Return(*instance)) Log::Error("归还失败，未找到该资源{}", instance->Name());
+    if (!pool->second.ReturnPrefab(*instance)) Log::Error("归还失败，未找到该资源{}", instance->Name());
 }
 
 void PoolManager::RetrunPrefabs(std::vector<Handle<Object>>& instances) {

@@ -26,18 +26,18 @@ PrefabPool::PrefabPool(std::string path, PrefabType type, Object& parking)
 
 void PrefabPool::Take(Object* parent, Delivery call) {
     const auto idle =
-        std::ranges::find_if(_prefabs, [](const Record& record) { return record.mPrefab && !record.mInUse; });
-    if (idle != _prefabs.end()) return Use(*idle->mPrefab, parent, call);
+        std::ranges::find_if(_prefabs, [](const PrefabBase& record) { return record.mPrefab && !record.IsInUse(); });
+    if (idle != _prefabs.end()) return UsePrefab(*idle->mPrefab, parent, call);
 
     Load([this, hasParent = parent != nullptr, parent = Handle(parent), call = std::move(call)](Object& instance) {
-        hasParent && !parent ? Park(instance) : Use(instance, parent, call);
+        hasParent && !parent ? Park(instance) : UsePrefab(instance, parent, call);
     });
 }
 
 void PrefabPool::Prepare(int count, Action finishCall) {
     _pretreatmentCallback = std::move(finishCall);
     const int missing =
-        count - _pretreatmentCount - static_cast<int>(std::ranges::count(_prefabs, false, &Record::mInUse));
+        count - _pretreatmentCount - static_cast<int>(std::ranges::count(_prefabs, false, &PrefabBase::IsInUse));
     if (missing <= 0 && _pretreatmentCount == 0) return RunOnce(_pretreatmentCallback);
 
     // Counted before the first load, which may finish at once.
@@ -54,6 +54,7 @@ void PrefabPool::Prepare(int count, Action finishCall) {
 void PrefabPool::Load(std::function<void(Object&)> loaded, Action failed) {
     const auto adopt = [this, loaded = std::move(loaded)](Object& instance) {
         instance.SetName(mPrefabName);
+        instance.Add<Check>();
         _prefabs.push_back({instance});
         loaded(instance);
     };
@@ -61,18 +62,18 @@ void PrefabPool::Load(std::function<void(Object&)> loaded, Action failed) {
     ResourceManager::Instance()->AddLoad(mPrefabName, WhileAlive(adopt), level, std::move(failed));
 }
 
-void PrefabPool::Use(Object& instance, Object* parent, const Delivery& call) {
+void PrefabPool::UsePrefab(Object& instance, Object* parent, const Delivery& call) {
     // Marked first, so that a request made by the callback gets another instance.
-    *RecordOf(instance) = {instance, true, 0};
+    *RecordOf(instance) = {instance, EPrefabLiveState::Use, 0};
     instance.SetParent(parent);
     instance.ResetLocalPose();
     call(instance);
-    if (RecordOf(instance)->mInUse) Play(instance, mPrefabType);
+    if (RecordOf(instance)->IsInUse()) Play(instance, mPrefabType);
 }
 
-bool PrefabPool::Return(Object& instance) {
-    Record* record = RecordOf(instance);
-    if (record && std::exchange(record->mInUse, false)) {
+bool PrefabPool::ReturnPrefab(Object& instance) {
+    PrefabBase* record = RecordOf(instance);
+    if (record && std::exchange(record->mPrefabState, EPrefabLiveState::NoUse) == EPrefabLiveState::Use) {
         Stop(instance, mPrefabType);
         Park(instance);
     }
@@ -80,26 +81,28 @@ bool PrefabPool::Return(Object& instance) {
 }
 
 void PrefabPool::Park(Object& instance) {
+    RecordOf(instance)->mPrefabState = EPrefabLiveState::NoUse;
     instance.SetParent(mPoolManagerRoot);
     instance.SetLocalPosition({});
 }
 
-PrefabPool::Record* PrefabPool::RecordOf(const Object& instance) {
+PrefabPool::PrefabBase* PrefabPool::RecordOf(const Object& instance) {
     const auto found =
-        std::ranges::find_if(_prefabs, [&](const Record& record) { return record.mPrefab == &instance; });
+        std::ranges::find_if(_prefabs, [&](const PrefabBase& record) { return record.mPrefab == &instance; });
     return found == _prefabs.end() ? nullptr : &*found;
 }
 
 void PrefabPool::Age(int seconds, float lifeTime) {
-    for (Record& record : _prefabs) {
-        if (!record.mInUse && static_cast<float>(record.mCurLifeTimer) <= lifeTime) record.mCurLifeTimer += seconds;
+    for (PrefabBase& record : _prefabs) {
+        if (!record.IsInUse() && static_cast<float>(record.mCurLifeTimer) <= lifeTime) record.mCurLifeTimer += seconds;
     }
 }
 
 void PrefabPool::DestroyIdle(float lifeTime) {
-    std::erase_if(_prefabs, [lifeTime](const Record& record) {
+    std::erase_if(_prefabs, [lifeTime](const PrefabBase& record) {
         if (!record.mPrefab) return true;
-        if (record.mInUse || static_cast<float>(record.mCurLifeTimer) < lifeTime) return false;
+        if (record.IsInUse() || static_cast<float>(record.mCurLifeTimer) < lifeTime) return false;
+        record.mPrefab->Require<Check>().mIsMangerDestroy = true;
         ResourceManager::Instance()->DestroyPrefab(*record.mPrefab);
         return true;
     });

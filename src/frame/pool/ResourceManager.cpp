@@ -18,6 +18,7 @@ Handle<ResourceManager> ResourceManager::Instance() {
 }
 
 void ResourceManager::AddLoad(std::string assetName, Delivery call, AssetLevel level, Action failed) {
+    if (level != AssetLevel::UI && level != AssetLevel::Other) return;
     (level == AssetLevel::UI ? mAssetLevel1 : mAssetLevel2)
         .push_back({std::move(assetName), std::move(call), std::move(failed)});
     if (mIsFirst) ReadyFromeAssets();
@@ -34,12 +35,17 @@ void ResourceManager::ReadyFromeAssets() {
 
     Invoke("ReadyFromeAssets", 0, [this] { ReadyFromeAssets(); });
     for (const LoadAssetInfo& request : batch) {
-        if (Object* instance = GetPrefab(request.mAssetName)) {
-            request.mCall(*instance);
-        } else if (request.mFailed) {
-            RunGuarded(this, request.mFailed);
+        try {
+            ProcessLoadAsset(request);
+        } catch (const std::exception& error) {
+            Log::Error("Resource error:{}", error.what());
         }
     }
+}
+
+void ResourceManager::ProcessLoadAsset(const LoadAssetInfo& request) {
+    if (Object* instance = GetPrefab(request.mAssetName)) return request.mCall(*instance);
+    if (request.mFailed) request.mFailed();
 }
 
 Object* ResourceManager::GetPrefab(std::string_view path, Object* parent) {

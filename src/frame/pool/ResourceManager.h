@@ -35,6 +35,7 @@ private:
     };
 
     void ReadyFromeAssets();
+    void ProcessLoadAsset(const LoadAssetInfo& request);
 
     std::deque<LoadAssetInfo> mAssetLevel1, mAssetLevel2;
     bool mIsFirst = true;

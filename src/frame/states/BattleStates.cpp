@@ -1,6 +1,7 @@
 #include "battle/BattleConfig.h"
 #include "battle/BattleManager.h"
 #include "battle/home/HomePageManager.h"
+#include "battle/modes/ModelBase.h"
 #include "battle_ui/fight/UISupplePanel.h"
 #include "frame/GameDataCenter.h"
 #include "frame/GameMain.h"
@@ -111,7 +112,12 @@ class GameFSM_GameOver : public DelayedState {
     static constexpr float mWairtTimer = 0.8f;
 
     void Enter() override { StartCountdown(mWairtTimer); }
-    void TimeIsUp() override { BattleManager::Instance()->GameSettelment(); }
+    void TimeIsUp() override {
+        // An arrow that has pierced the last enemy scores only where it stops, and that score decides the result.
+        const ModelBase* model = BattleManager::RunningModel();
+        if (model && model->IsAnyArrowFlying()) return StartCountdown(0);
+        BattleManager::Instance()->GameSettelment();
+    }
     void Exit() override {
         if (const auto events = EventsOfMode()) Report(events->finish);
     }

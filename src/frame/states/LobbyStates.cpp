@@ -49,11 +49,13 @@ class GameFSM_Lobby : public StateBehaviour {
     }
 
     static void OpenFrame(MainMenuType page) {
-        NewUIManager::Instance()->AddUI(
-            "pkUIMainMenuPanelNew", UIMatchType::Height, UiType::Top, [page](UIMainMenuPanelNew& frame) {
-                page == MainMenuType::Mode ? frame.BtnClickModeChoose() : frame.SetNowType(page);
-                GameMain::Instance()->ChangeState(EGameStateType::LobbyFinish);
-            });
+        NewUIManager::Instance()->AddUI("pkUIMainMenuPanelNew", UIMatchType::Height, UiType::Top,
+                                        [page](UIMainMenuPanelNew& frame) { ShowChallengeUI(frame, page); });
+    }
+
+    static void ShowChallengeUI(UIMainMenuPanelNew& frame, MainMenuType page) {
+        page == MainMenuType::Mode ? frame.BtnClickModeChoose() : frame.SetNowType(page);
+        GameMain::Instance()->ChangeState(EGameStateType::LobbyFinish);
     }
 
     static void OpenStageMap(Action then) {

@@ -44,8 +44,7 @@ class GameFSM_Login : public StateBehaviour {
     using Step = void (GameFSM_Login::*)();
 
     void Enter() override {
-        Config::Instance()->SetPrefabLifeTimer(kPrefabLifeMinutes);
-        Log::Info("Clear timer: {}", Config::Instance()->PrefabLifeTimer());
+        Adaptive();
         _actions = {&GameFSM_Login::CreateUIManager, &GameFSM_Login::ReadForm, &GameFSM_Login::InitSDK,
                     &GameFSM_Login::LoadLogicObject};
 
@@ -63,10 +62,16 @@ class GameFSM_Login : public StateBehaviour {
         (this->*step)();
     }
 
+    static void Adaptive() {
+        Config::Instance()->SetPrefabLifeTimer(kPrefabLifeMinutes);
+        Log::Info("Clear timer: {}", Config::Instance()->PrefabLifeTimer());
+    }
+
     void CreateUIManager() {
         NewUIManager::Instance()->AddUI("pkLoading", UIMatchType::Width, UiType::Top,
-                                        [this](Object&) { _isNextAction = true; });
+                                        [this](Object&) { LoadingCallBack(); });
     }
+    void LoadingCallBack() { _isNextAction = true; }
 
     void ReadForm() {
         FormManager::ReadFroms();
@@ -77,8 +82,9 @@ class GameFSM_Login : public StateBehaviour {
     }
 
     void InitSDK() {
-        AddManagers([this] { _isNextAction = true; });
+        AddManagers([this] { ServerManagerCall(); });
     }
+    void ServerManagerCall() { _isNextAction = true; }
 
     void LoadLogicObject() {
         StartOutsideServices();

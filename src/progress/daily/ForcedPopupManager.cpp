@@ -22,7 +22,7 @@ struct Popups {
 };
 
 /// Notes today under the key; false when it was noted already.
-bool OfferOnceToday(std::string_view key) {
+bool SetPopupDate(std::string_view key) {
     if (Stored::Date(key) == Now().Date()) return false;
     Stored::SetDate(key, Now().Date());
     return true;
@@ -59,7 +59,7 @@ void ForcedPopupManager::ForceNext() {
 
 bool PopupFreeCoinManager::CheckPopup() {
     return HaveFreeCoin() && GameDataCenter::Instance()->IsPopupToModelChoosePanel &&
-           OfferOnceToday("PopupFreeCoinPanel");
+           SetPopupDate("PopupFreeCoinPanel");
 }
 
 bool PopupFreeCoinManager::HaveFreeCoin() {
@@ -70,7 +70,7 @@ bool PopupFreeCoinManager::HaveFreeCoin() {
 }
 
 bool LuckWheelPopupManager::CheckPopup() {
-    return NetworkHelper::checkNetwork() && OfferOnceToday("PopupLuckWheelPanel");
+    return NetworkHelper::checkNetwork() && SetPopupDate("PopupLuckWheelPanel");
 }
 
 int LuckWheelPopupManager::CheckShowRedDot() {

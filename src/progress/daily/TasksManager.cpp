@@ -27,6 +27,15 @@ UnLockType ModeOf(const DailyTasksData& task) {
     }
 }
 
+/// Gives a task that can be done the state that its count calls for.
+void Detection(DailyTasksData& task) {
+    if (task.currentCount < task.taskRequireNumber) {
+        task.state = TaskState::Undone;
+    } else if (task.state != TaskState::Submit) {
+        task.state = TaskState::Completed;
+    }
+}
+
 bool ReadProgress(DailyTasksData& task) {
     const std::string text = GetPrefs().GetString(KeyOf(task));
     std::string stateName;
@@ -61,7 +70,7 @@ void TasksManager::LoadData() {
     day.list_Task.clear();
     for (DailyTasksData& task : day.mTasks) day.list_Task.push_back(&task);
 
-    if (!std::ranges::all_of(day.mTasks, ReadProgress)) BeginDay();
+    if (!std::ranges::all_of(day.mTasks, ReadProgress)) IsNeedReSet();
     for (DailyTasksData& task : day.mTasks) TasksStateDetection(task);
     IsResetTime();
 }
@@ -73,28 +82,26 @@ void TasksManager::AlterTasks(TaskKind kind) {
 
 void TasksManager::IsResetTime() {
     const bool isOtherDay = Stored::Date(kDayKey) != Now().Date();
-    if (isOtherDay) BeginDay();
+    if (isOtherDay) IsNeedReSet();
     SortList();
     if (isOtherDay) DailyTaskSaveData::Instance().UpdateTaskImg();
 }
 
-void TasksManager::BeginDay() {
+void TasksManager::IsNeedReSet() {
     for (DailyTasksData& task : DailyTaskSaveData::Instance().mTasks) {
         task.currentCount = 0;
         task.state = ModeOf(task) == UnLockType::None ? TaskState::Undone : TaskState::DotUse;
         TasksStateDetection(task);
     }
+    CommitLastTime();
+}
+
+void TasksManager::CommitLastTime() {
     Stored::SetDate(kDayKey, Now().Date());
 }
 
 void TasksManager::TasksStateDetection(DailyTasksData& task) {
-    if (task.state != TaskState::DotUse || ModelUnlockManager::GetCanModelUnlock(ModeOf(task))) {
-        if (task.currentCount < task.taskRequireNumber) {
-            task.state = TaskState::Undone;
-        } else if (task.state != TaskState::Submit) {
-            task.state = TaskState::Completed;
-        }
-    }
+    if (task.state != TaskState::DotUse || ModelUnlockManager::GetCanModelUnlock(ModeOf(task))) Detection(task);
     const std::string_view stateName = kStateNames[static_cast<std::size_t>(task.state)];
     GetPrefs().SetString(KeyOf(task), fmt::format("{}\t{}", task.currentCount, stateName));
 }

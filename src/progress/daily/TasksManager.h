@@ -47,7 +47,9 @@ public:
     Event<> upDateTasksList;
 
 private:
-    void BeginDay();
+    /// Sets every task back to the start of a day.
+    void IsNeedReSet();
+    void CommitLastTime();
 };
 
 }  // namespace wm

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "config/tables/ItemId.h"
+#include "progress/Outlets.h"
 #include "progress/SaveManager.h"
 
 namespace wm::IAPGiftManager {
@@ -24,9 +25,12 @@ void ShopBuySuccess(const QuiverData_IAPData& product) {
 void UnlockEquipment(int equipmentID) {
     PlayerUnlockEquipmentSaveData& owned = Player().UnlockEquipmentSaveData;
     if (!owned.CheckEquipmentHas(equipmentID)) return owned.AddUnlockEquipment(equipmentID);
-    if (const IEquipmentBaseInfo* piece = EquipmentTables::Find(equipmentID)) {
-        Profile().AddCurrency(ItemId::kCoins, piece->goldPrice, true);
-        Profile().AddCurrency(ItemId::kDiamonds, piece->diamondPrice, true);
+    const IEquipmentBaseInfo* piece = EquipmentTables::Find(equipmentID);
+    if (!piece) return;
+    for (const auto& [itemId, price] :
+         {std::pair(ItemId::kCoins, piece->goldPrice), {ItemId::kDiamonds, piece->diamondPrice}}) {
+        Profile().AddCurrency(itemId, price, true);
+        Outlets::ReportRefund(itemId, price);
     }
 }
 

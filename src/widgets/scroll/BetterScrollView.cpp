@@ -1,6 +1,8 @@
 #include "widgets/scroll/BetterScrollView.h"
 
 #include "engine/anim/Tween.h"
+#include "engine/core/Log.h"
+#include "engine/ui/layout/Layout.h"
 #include "engine/ui/layout/ScrollView.h"
 #include "frame/panels/NewUIManager.h"
 
@@ -72,6 +74,9 @@ void BetterScrollView::RemoveCells() {
 }
 
 void BetterScrollView::SizeContent() {
+    if (const Layout* layout = Content().Get<Layout>(); layout && layout->GetFit() != Fit::None) {
+        Log::Error("Remove the fit from {}, which its list sizes itself", Content().Path());
+    }
     Vec2 size = GetObject().Size();
     size[Axis()] = mIsScaleItem ? ScrollThatCenters(mMaxCount) + ViewLength()
                                 : StartOf(mMaxCount + mNoShowItemCount) + CellSize[Axis()];
@@ -134,7 +139,7 @@ void BetterScrollView::Recycle() {
 
 void BetterScrollView::ScaleCells() {
     const float page = Pitch() * static_cast<float>(mOnePriceCount) - Spacing[Axis()];
-    for (const ViewItem& item : mItems) {
+    for (ViewItem& item : mItems) {
         const float nearness = 1 - std::abs(Scrolled() - ScrollThatCenters(item.id)) / page;
         const float scale =
             type == EnumInfinityType::Horizontal ? std::max(nearness * kScaleAtCenter, kSmallestScale) : nearness;
@@ -170,7 +175,7 @@ void BetterScrollView::OnBeginDrag(const PointerEvent&) {
 
 Object* BetterScrollView::GetItemByID(int id) {
     const ViewItem* item = GetViewItemByID(id);
-    return item ? item->objSelf.Get() : nullptr;
+    return item ? item->GetObj() : nullptr;
 }
 
 ViewItem* BetterScrollView::GetViewItemByID(int id) {

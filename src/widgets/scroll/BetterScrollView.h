@@ -13,8 +13,14 @@ struct ViewItem {
     int id = 0;
     Handle<Object> objSelf;
 
-    /// The part that grows towards the middle: the cell's "Ga".
-    Object* mDGTarget() const { return objSelf ? objSelf->Find("Ga") : nullptr; }
+    /// The part that grows towards the middle. Unless it is set, the cell's "Ga".
+    Handle<Object> DGTarget;
+
+    Object* GetObj() const { return objSelf; }
+    Object* mDGTarget() {
+        if (!DGTarget && objSelf) DGTarget = objSelf->Find("Ga");
+        return DGTarget;
+    }
 };
 
 /// Shows a long list, numbered from 1, with a few cells: one that leaves at one end comes back at the other.

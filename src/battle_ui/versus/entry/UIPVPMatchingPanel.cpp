@@ -3,12 +3,15 @@
 #include "battle_ui/Services.h"
 #include "battle_ui/UIPlayerLevelPanel.h"
 #include "config/tables/ExConfig.h"
+#include "config/tables/ItemId.h"
 #include "config/tables/RewardTables.h"
 #include "engine/ui/Widgets.h"
 #include "frame/GameMain.h"
 #include "frame/audio/AudioManager.h"
+#include "frame/overlays/UICutscenesPanel.h"
 #include "frame/panels/NewUIManager.h"
 #include "frame/util/NumberManager.h"
+#include "platform/analytics/GameDotting.h"
 #include "progress/SaveManager.h"
 #include "progress/daily/RateUsManager.h"
 #include "progress/modes/ModelUnlockManager.h"
@@ -54,7 +57,7 @@ Tween CountCoins(Label& label, int from, int to) {
 }
 
 void AddCoins(int coins) {
-    Profile().SetPlayerMoney(Player().PlayerMoney + coins, true);
+    Profile().AddCurrency(ItemId::kCoins, coins, true);
 }
 
 }  // namespace
@@ -86,7 +89,8 @@ void UIPVPMatchingPanel::Reset() {
     Tweens::KillTree(GetObject());
     Match::ShowContestant(true, *Player1_face, *Player1_Name);
     for (Label* entry : {Entry1, Entry2}) entry->SetKey(IsPayout() ? "PVE_UI_PRIZE" : "PVP_UI_EntryFee");
-    for (Object* part : {BtnRV, Winner1, Winner2}) part->SetActive(false);
+    SetRVBtn(false);
+    for (Object* mark : {Winner1, Winner2}) mark->SetActive(false);
     for (CanvasGroup* group : {PlayerSliderSelf, EnemySliderSelf, mSearching}) group->SetAlpha(0);
     SetEnterFee(0, 0);
     ShowPurse();
@@ -95,7 +99,7 @@ void UIPVPMatchingPanel::Reset() {
     PlayerKuang->SetAnchoredPosition({-kFrameX, 0});
     EnemyKuang->SetAnchoredPosition({kFrameX, 0});
     VSRectPos->SetAnchoredPosition({0, IsPayout() ? kRaisedY : 0});
-    BottomCoinPool->SetAlpha(IsPayout() ? 1 : 0);
+    IsPayout() ? BottomCoinPool->SetAlpha(1) : CoinPoolDisAppear();
     ShowCoins(*TotalCoin, IsPayout() ? Pot() : 0);
     Player2_face->SetActive(IsPayout());
     EnemyFaceParent->SetActive(!IsPayout());
@@ -114,8 +118,7 @@ void UIPVPMatchingPanel::StartMatching() {
     InitEnemyFace();
     Player2_Name->SetText("");
     SetEnterFee(CurrentField().entryFee, CurrentField().entryFee);
-    FullPoint->SetPosition(Point.at(1)->Position());
-    mSearching->SetAlpha(1);
+    PointAppear();
     Invoke("FaceStartToRoll", kOpeningPause, [this] { FaceStartToRoll(); });
 }
 
@@ -143,6 +146,15 @@ void UIPVPMatchingPanel::FaceStartToRoll() {
     Invoke("PointStartRoll", kRollDelay, [this] { PointStartRoll(); });
 }
 
+void UIPVPMatchingPanel::PointAppear() {
+    FullPoint->SetPosition(Point.at(1)->Position());
+    mSearching->SetAlpha(1);
+}
+
+void UIPVPMatchingPanel::PointDisAppear() {
+    Tweens::Fade(*mSearching, 0, kFadeSeconds);
+}
+
 void UIPVPMatchingPanel::PointStartRoll() {
     PointQueue = Sequence(*this);
     for (const int dot : {2, 0, 1}) {
@@ -157,13 +169,12 @@ void UIPVPMatchingPanel::PointFinishRoll() {
     MatchingClip.ReturnAll();
     PointQueue.Kill();
     FullPoint->SetPosition(Point.at(1)->Position());
-    Tweens::Fade(*mSearching, 0, kFadeSeconds);
+    PointDisAppear();
 }
 
 void UIPVPMatchingPanel::FaceFinishRoll() {
     PlayAudio(AudioEnum::pkaudio_uiMultiSearchingDone);
-    PlayAudio(AudioEnum::pkaudio_seCoinGet);
-    Tweens::Fade(*BottomCoinPool, 1, kFadeSeconds);
+    CoinPoolAppear();
     Tweens::MoveAnchoredY(*VSRectPos, kRaisedY, kFadeSeconds);
     PointFinishRoll();
     Player2_Name->SetText(Profile().GetAIName());
@@ -173,7 +184,9 @@ void UIPVPMatchingPanel::FaceFinishRoll() {
 }
 
 void UIPVPMatchingPanel::StartGame() {
-    BattleServices::Flash([] { GameMain::Instance()->ChangeState(EGameStateType::BattleResourceLoading); });
+    UICutscenesPanel::Play([] { GameMain::Instance()->ChangeState(EGameStateType::BattleResourceLoading); });
+    GameDotting::Instance()->SetDotting(EGameDottingType::BeginGamePVP, BattleServices::EquipmentText(),
+                                        Match::ModeCode(), CurrentField().stageID, Player().GetPlayerLevel());
 }
 
 void UIPVPMatchingPanel::StartPayout() {
@@ -186,7 +199,7 @@ void UIPVPMatchingPanel::StartPayout() {
 
 void UIPVPMatchingPanel::PlayerLevelSliderCallBack() {
     Tweens::Fade(*PlayerSliderSelf, 1, kFadeSeconds);
-    PlayerSlider->Init(NowState == GameWin ? CurrentField().exp : CurrentField().exp / 2, true);
+    PlayerSlider->Init(Match::Experience(NowState), true);
 }
 
 void UIPVPMatchingPanel::EnemyLevelSliderCallBack() {
@@ -196,6 +209,15 @@ void UIPVPMatchingPanel::EnemyLevelSliderCallBack() {
     EnemyLevel->SetNumber(level);
     EnemySlider->SetRange(0, static_cast<float>(UIPlayerLevelManager::RowOf(level).exp));
     EnemySlider->SetFraction(GetRandom().Float());
+}
+
+void UIPVPMatchingPanel::CoinPoolAppear() {
+    PlayAudio(AudioEnum::pkaudio_seCoinGet);
+    Tweens::Fade(*BottomCoinPool, 1, kFadeSeconds);
+}
+
+void UIPVPMatchingPanel::CoinPoolDisAppear() {
+    BottomCoinPool->SetAlpha(0);
 }
 
 void UIPVPMatchingPanel::CoinFly() {
@@ -246,7 +268,7 @@ void UIPVPMatchingPanel::SetPlayerMoney() {
     PlayAudio(AudioEnum::pkaudio_seCoinGet);
     Reward = payout.forVideo;
     RV_Coin->SetText("+" + NumberManager::GetNum(Reward));
-    BtnRV->SetActive(true);
+    SetRVBtn(true);
 }
 
 void UIPVPMatchingPanel::RvBtnClick() {

@@ -32,6 +32,8 @@ private:
     void StartMatching();
     void InitEnemyFace();
     void FaceStartToRoll();
+    void PointAppear();
+    void PointDisAppear();
     void PointStartRoll();
     void PointFinishRoll();
     void FaceFinishRoll();
@@ -41,10 +43,13 @@ private:
     void StartPayout();
     void PlayerLevelSliderCallBack();
     void EnemyLevelSliderCallBack();
+    void SetRVBtn(bool isShown) { BtnRV->SetActive(isShown); }
     void RvBtnClick();
     void RvCoinReward(bool watched);
 
     // The coins, which fly into the pot before a game and out of it afterwards.
+    void CoinPoolAppear();
+    void CoinPoolDisAppear();
     void CoinFly();
     void CreatCoin();
     void SetCoinPoolPrize();

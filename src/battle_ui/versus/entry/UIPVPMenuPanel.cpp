@@ -2,6 +2,8 @@
 
 #include "battle_ui/Services.h"
 #include "battle_ui/versus/entry/UIMatchingPanelBG.h"
+#include "battle_ui/versus/entry/UIPVPMatchingPanel.h"
+#include "config/DebugLog.h"
 #include "config/language/StrUtil.h"
 #include "config/tables/ExConfig.h"
 #include "engine/ui/Widgets.h"
@@ -130,7 +132,9 @@ void UIPVPMenuPanel::ChangeType(PVPType type) {
 }
 
 void UIPVPMenuPanel::ForceToJump(int ID) {
-    if (ID >= 1 && ID <= std::ssize(mFields)) Focus(ID, kJumpSeconds);
+    if (ID < 1 || ID > std::ssize(mFields)) return;
+    DebugLog("{}", ID);
+    Focus(ID, kJumpSeconds);
 }
 
 void UIPVPMenuPanel::OnEndDrag(const PointerEvent& event) {
@@ -209,6 +213,10 @@ void UIPVPMenuPanel::EnterPVPMap(bool free, bool Entry) {
 void UIPVPMenuPanel::ReFlashBG(bool IsFree) {
     TakeFirstPress();
     UIMatchingPanelBG::Open(MatchingPanelState::GameStart, IsFree, WhileOpen([this] { AllowPress(); }));
+}
+
+void UIPVPMenuPanel::PVPMathcingCallBack(UIPVPMatchingPanel& panel, bool isFree) {
+    panel.Init(MatchingPanelState::GameStart, isFree);
 }
 
 }  // namespace wm

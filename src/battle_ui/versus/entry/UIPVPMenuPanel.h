@@ -7,6 +7,8 @@
 
 namespace wm {
 
+class UIPVPMatchingPanel;
+
 enum class PVPType { Rush = 1, Round };
 
 /// The lobby page on which the player picks a versus mode and one of its fields, from a carousel of cards.
@@ -20,6 +22,8 @@ public:
     /// Shows that card at once. They count from 1, and 0 does nothing.
     void ForceToJump(int ID);
     void ChangeType(PVPType type);
+    /// Starts a matching panel that was opened without its background.
+    static void PVPMathcingCallBack(UIPVPMatchingPanel& panel, bool isFree);
     void Removed() override;
 
     void OnEndDrag(const PointerEvent& event) override;

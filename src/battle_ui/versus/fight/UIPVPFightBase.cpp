@@ -6,12 +6,11 @@
 #include "battle_ui/fight/UIPausePanel.h"
 #include "battle_ui/fight/UIScoreNew.h"
 #include "config/tables/ConstConfig.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Widgets.h"
 #include "frame/GameDataCenter.h"
-#include "frame/audio/AudioManager.h"
 #include "frame/panels/EventTriggerListener.h"
 #include "frame/panels/NewUIManager.h"
-#include "frame/pool/PoolManager.h"
 #include "progress/SaveManager.h"
 
 namespace wm {
@@ -27,7 +26,12 @@ void UIPVPFightBase::Describe(Fields& fields) {
 }
 
 void UIPVPFightBase::Awake() {
-    EventTriggerListener::Get(*CannelShoot).onEnter = [](Object&) { CancelDraw(); };
+    EventTriggerListener::Get(*CannelShoot).onEnter = [](Object&) { BtnSC_OnEnter(); };
+}
+
+void UIPVPFightBase::BtnSC_OnEnter() {
+    Log::Info("现在可以取消射击");
+    CancelDraw();
 }
 
 void UIPVPFightBase::Initinfo(VersusModel& model) {
@@ -71,8 +75,7 @@ void UIPVPFightBase::EndPlay() {
 }
 
 void UIPVPFightBase::CreatFinish() {
-    PlayAudio(AudioEnum::pkaudio_voFinish);
-    PoolManager::Instance()->GetPrefab("pkEffect_finish", &GetObject(), PrefabType::UIAnimation);
+    BattleServices::ShowFinish(GetObject());
 }
 
 void UIPVPFightBase::OpenResult(std::string_view uiName, EAdsSourceType adSource, int adPlacement, Delivery call) {

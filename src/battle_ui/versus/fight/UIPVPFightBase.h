@@ -38,6 +38,7 @@ protected:
 
 private:
     void Awake() override;
+    static void BtnSC_OnEnter();
     void ChangeInfo();
     void CreatImgWind(const WindInfo& info);
 

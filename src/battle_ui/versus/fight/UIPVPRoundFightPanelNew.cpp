@@ -110,13 +110,13 @@ void UIPVPRoundFightPanelNew::ResultInGame(const RoundSettlement& settlement) {
 
 void UIPVPRoundFightPanelNew::CheckWhoIsWin(int LeftScore, int RightScore) {
     using enum ResultInGameState;
-    NowState = LeftScore == RightScore ? Draw : LeftScore > RightScore ? LeftWin : LeftLoss;
+    SetNowState(LeftScore == RightScore ? Draw : LeftScore > RightScore ? LeftWin : LeftLoss);
 }
 
 void UIPVPRoundFightPanelNew::BigGoldCupFly() {
     const Handle<Image> slot = (NowState == ResultInGameState::LeftWin ? LeftCup : RightCup).at(mSettledSet);
     OpenOverlay("pkPVPBigCup",
-                [this, slot](UIPVPBigGoldCup& cup) { cup.Init(slot->GetObject(), [this] { SetGoldCup(); }); });
+                [this, slot](UIPVPBigGoldCup& cup) { cup.Init(slot->GetObject(), [this] { SetCupCallBack(); }); });
 }
 
 void UIPVPRoundFightPanelNew::SetGoldCup() {

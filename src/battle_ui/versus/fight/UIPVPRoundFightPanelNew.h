@@ -21,8 +21,12 @@ public:
 
     // For the overlays.
     ResultInGameState nowState() const { return NowState; }
+    void SetNowState(ResultInGameState state) { NowState = state; }
+    void CheckWhoIsWin(int LeftScore, int RightScore);
     /// Sends a cup to the slot of the set's winner.
     void BigGoldCupFly();
+    /// The cup has arrived.
+    void SetCupCallBack() { SetGoldCup(); }
     void ClearScoreText();
 
 private:
@@ -35,7 +39,7 @@ private:
     void ChangeTurn(const RoundChangeShoot& turn);
     void ArrowHit(const RoundHit& hit);
     void ResultInGame(const RoundSettlement& settlement);
-    void CheckWhoIsWin(int LeftScore, int RightScore);
+
     void SetGoldCup();
     void FinalRoundChangeHead();
     void SetFinalRoundInfo();

@@ -7,7 +7,9 @@
 #include "engine/ui/Widgets.h"
 #include "frame/GameDataCenter.h"
 #include "frame/audio/AudioManager.h"
+#include "frame/overlays/UICutscenesPanel.h"
 #include "platform/analytics/AnalyticsTrackManager.h"
+#include "platform/analytics/GameDotting.h"
 #include "platform/device/VibratorManager.h"
 #include "progress/SaveManager.h"
 
@@ -25,6 +27,16 @@ T ByOutcome(MatchingPanelState outcome, T win, T loss, T draw) {
     return outcome == GameWin ? win : outcome == GameLoss ? loss : draw;
 }
 
+/// A draw is not reported.
+void ReportEnd(MatchingPanelState outcome, bool hasLeft, std::initializer_list<int> figures) {
+    constexpr int kWon = 1, kLost = 2, kLeft = 3;
+    if (outcome == GameDraw) return;
+    const int code = hasLeft ? kLeft : outcome == GameWin ? kWon : kLost;
+    GameDotting::Instance()->SetDotting(EGameDottingType::EndGamePVP, BattleServices::EquipmentText(),
+                                        Match::ModeCode(), CurrentField().stageID, code, figures,
+                                        Player().GetPlayerLevel(), Match::Experience(outcome));
+}
+
 }  // namespace
 
 void UIPVPResultBase::Describe(Fields& fields) {
@@ -37,7 +49,7 @@ void UIPVPResultBase::Describe(Fields& fields) {
     fields.Action("CloseSelf", [this] { CloseSelf(); });
 }
 
-void UIPVPResultBase::Initinfo(GameRusult result, float staySeconds) {
+void UIPVPResultBase::Initinfo(GameRusult result, float staySeconds, std::initializer_list<int> figures) {
     const bool hasLeft = std::exchange(Profile().IsLeaveInTheGame, false);
     NowState = hasLeft || result == GameRusult::loss ? GameLoss : result == GameRusult::win ? GameWin : GameDraw;
     if (const auto battle = BattleManager::Instance()) battle->UIBattleFinish();
@@ -46,6 +58,7 @@ void UIPVPResultBase::Initinfo(GameRusult result, float staySeconds) {
     Match::ShowContestant(false, *AiHead, *AiName);
     for (CanvasGroup* picture : {Win, Loss, Draw}) picture->SetActive(false);
     PlayOutcome();
+    ReportEnd(NowState, hasLeft, figures);
     Invoke("CloseSelf", staySeconds, [this] { CloseSelf(); });
 }
 
@@ -83,12 +96,17 @@ void UIPVPResultBase::DotResult() const {
 
 void UIPVPResultBase::CloseSelf() {
     if (!TakeFirstPress()) return;
+    CloseStop();
     Player().AddGameCount();
     UIPlayerLevelManager::CountGameForRating();
-    BattleServices::Flash(WhileOpen([this] {
+    UICutscenesPanel::Play(WhileOpen([this] {
         RetrunSelf();
-        UIMatchingPanelBG::Open(NowState, true);
+        ReFlashBG();
     }));
+}
+
+void UIPVPResultBase::ReFlashBG() const {
+    UIMatchingPanelBG::Open(NowState, true);
 }
 
 }  // namespace wm

@@ -12,12 +12,15 @@ class CanvasGroup;
 /// What both versus results share: the contestants, the outcome, and the way on to the payout.
 class UIPVPResultBase : public UIBase {
 public:
+    /// Keeps the panel from leaving by itself.
+    void CloseStop() { CancelInvoke("CloseSelf"); }
     void Describe(Fields& fields) override;
 
 protected:
     /// Clears the battle away, fixes the outcome and plays its sounds. A player who left loses, whatever `result` says.
     /// The panel leaves at a tap, or else after `staySeconds`.
-    void Initinfo(GameRusult result, float staySeconds);
+    /// `figures` are the player's, for the report of the game's end.
+    void Initinfo(GameRusult result, float staySeconds, std::initializer_list<int> figures);
     /// Fades the outcome's picture in, and counts the game.
     void SetResultAction(float fadeSeconds);
     /// A swell and back, from whatever size the object has.
@@ -32,6 +35,7 @@ private:
     void PlayOutcome() const;
     void DotResult() const;
     void CloseSelf();
+    void ReFlashBG() const;
 
     Handle<Image> playerHead, AiHead;
     Handle<Label> playerName, AiName;

@@ -24,7 +24,7 @@ void UIPVPResultPanel::Describe(Fields& fields) {
 }
 
 void UIPVPResultPanel::ChangeScoreText(int PlayerScore, int EnemyScore) {
-    Initinfo(JudgeScore(PlayerScore, EnemyScore), kStaySeconds);
+    Initinfo(JudgeScore(PlayerScore, EnemyScore), kStaySeconds, {PlayerScore, 0, 0});
     TempPlayerScore->SetNumber(PlayerScore);
     TempEnemyScore->SetNumber(EnemyScore);
     TempPlayerScore->SetColor(NowState == MatchingPanelState::GameWin ? WinColor : LoseColor);

@@ -29,13 +29,19 @@ void UIPVPRoundResultPanel::Describe(Fields& fields) {
 
 void UIPVPRoundResultPanel::Init(const std::vector<RoundGameSettlement>& data) {
     const RoundGameSettlement &player = data.at(0), &enemy = data.at(1);
-    Initinfo(JudgeRoundMatch(player, enemy), kStaySeconds);
+    Initinfo(JudgeRoundMatch(player, enemy), kStaySeconds,
+             {player.mTrophy, player.mRingSum, player.mArrowSum, player.mValidArrowSum});
+    ChangePvPRoundModeScoreText(player, enemy);
+    SetResultAction(kOutcomeFadeSeconds);
+}
+
+void UIPVPRoundResultPanel::ChangePvPRoundModeScoreText(const RoundGameSettlement& player,
+                                                        const RoundGameSettlement& enemy) {
     PlayerWinText->SetNumber(player.mTrophy);
     EnemyWinText->SetNumber(enemy.mTrophy);
     for (int set = 0; set < kRoundCount; ++set) ShowSet(set, player, enemy);
     ShowPlayOff(player, enemy);
     Pulse(*Info, kInfoPulse);
-    SetResultAction(kOutcomeFadeSeconds);
 }
 
 void UIPVPRoundResultPanel::ShowSet(int set, const RoundGameSettlement& player, const RoundGameSettlement& enemy) {

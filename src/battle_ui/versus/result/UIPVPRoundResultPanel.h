@@ -13,6 +13,7 @@ public:
     void Describe(Fields& fields) override;
 
 private:
+    void ChangePvPRoundModeScoreText(const RoundGameSettlement& player, const RoundGameSettlement& enemy);
     void ShowSet(int set, const RoundGameSettlement& player, const RoundGameSettlement& enemy);
     void ShowPlayOff(const RoundGameSettlement& player, const RoundGameSettlement& enemy);
     void RetrunSelf() override;
