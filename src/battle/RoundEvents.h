@@ -8,6 +8,9 @@ namespace wm {
 
 // What the round mode tells its panel.
 
+/// The rounds of a full match, and so the index of the tie-break.
+inline constexpr int kRoundCount = 3;
+
 /// The turn passes to an archer.
 struct RoundChangeShoot {
     int mPlayerID = 0;

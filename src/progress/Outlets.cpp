@@ -2,6 +2,7 @@
 
 #include "battle_ui/guide/pkUIGuidePanel.h"
 #include "battle_ui/stage/UIPVEResultPanelNew.h"
+#include "battle_ui/versus/entry/UIMatchingPanelBG.h"
 #include "frame/audio/AudioManager.h"
 #include "frame/overlays/UICutscenesPanel.h"
 #include "frame/panels/NewUIManager.h"
@@ -42,7 +43,9 @@ void OpenGuide(GuideType guideType, UIMatchType matchType, Object& target, Actio
     NewUIManager::Instance()->AddUI("pkUIGuidePanel", matchType, UiType::Top, point);
 }
 
-void OpenMatchingBackground(bool) {}
+void OpenMatchingBackground(bool isFree) {
+    UIMatchingPanelBG::Open(MatchingPanelState::GameStart, isFree);
+}
 
 void OpenRewardCenter(int tab) {
     UIRewardCenterPanel::Open(true, tab);

@@ -75,6 +75,18 @@ TEST(SocketScene, SendsEachRequestAndLogsEachReply) {
     EXPECT_EQ(GetPrefs().GetString("playerID"), "77");
 }
 
+TEST(BattleScene, PlaysARushOnTheFirstField) {
+    Driver game;
+    game.Start("battle-test").WaitForState(EGameStateType::Gameing);
+    Archer archer(game);
+    archer.PlayOut();
+    EXPECT_GT(archer.Total(), 50);
+    game.WaitUntil([&] { return game.IsShown("Win/Ribbon"); });
+    game.WaitUntil([&] { return game.CanTap("BtnBack"); });
+    game.Tap("BtnBack");
+    game.WaitForState(EGameStateType::LobbyFinish);
+}
+
 TEST(TuningScene, ItsNumbersChangeTheShot) {
     Driver game;
     game.Start("tuning").WaitForState(EGameStateType::Gameing);

@@ -1,5 +1,6 @@
 #include "battle/home/HomePageManager.h"
 #include "battle_ui/stage/StageEntry.h"
+#include "battle_ui/versus/entry/UIPVPMenuPanel.h"
 #include "frame/Config.h"
 #include "frame/GameDataCenter.h"
 #include "frame/GameMain.h"
@@ -70,7 +71,11 @@ class GameFSM_Lobby : public StateBehaviour {
     }
 
     static void OpenVersusMenu() {
-        NewUIManager::Instance()->AddUI("pkUIPVPMenuPanel", UIMatchType::Height, UiType::Full);
+        NewUIManager::Instance()->AddUI("pkUIPVPMenuPanel", UIMatchType::Height, UiType::Full,
+                                        [](UIPVPMenuPanel& menu) {
+                                            menu.Restart(GameDataCenter::Instance()->NowMainMode);
+                                            menu.ForceToJump(GameDataCenter::Instance()->PVPMeumID);
+                                        });
     }
 };
 

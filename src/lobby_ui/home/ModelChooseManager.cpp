@@ -1,5 +1,6 @@
 #include "lobby_ui/home/ModelChooseManager.h"
 
+#include "battle_ui/versus/entry/UIPVPMenuPanel.h"
 #include "frame/GameDataCenter.h"
 #include "frame/audio/AudioManager.h"
 #include "frame/panels/NewUIManager.h"
@@ -27,9 +28,10 @@ void OpenPlayPage(std::string_view name, MainMenuType type, Delivery call) {
 
 void OpenVersusMenu(MainMenuType mode) {
     GameDataCenter::Instance()->PVPMeumID = 0;
-    OpenPlayPage("pkUIPVPMenuPanel", mode, [mode](Object& menu) {
+    OpenPlayPage("pkUIPVPMenuPanel", mode, [mode](UIPVPMenuPanel& menu) {
         GameDataCenter::Instance()->NowMainMode = mode;
-        menu.MoveToFront();
+        menu.GetObject().MoveToFront();
+        menu.Restart(mode);
     });
 }
 

@@ -1,3 +1,5 @@
+#include "battle_ui/fight/ImgWind.h"
+#include "battle_ui/versus/entry/UIPVPMatchingPanel.h"
 #include "engine/core/Log.h"
 #include "frame/Config.h"
 #include "frame/util/NumberManager.h"
@@ -7,6 +9,15 @@ namespace wm {
 
 /// With the `debug` setting, the key 1 takes ten lives, 3 logs some number formats and 7 takes all coins.
 class Test : public Component {
+public:
+    // For the pool, to try a panel out by itself.
+    static void PvpRoundFightCall(ImgWind& wind) { wind.Init({.mWindForce = 2, .mAngle = 1}); }
+    static void PVPRoundResultPanel(UIPVPMatchingPanel& panel) { panel.Init(MatchingPanelState::GameStart, false); }
+    static void PVPRoundResultPanel2(UIPVPMatchingPanel& panel) { panel.Init(MatchingPanelState::GameWin, false); }
+    static void PVPRoundResultPanel3(UIPVPMatchingPanel& panel) { panel.Init(MatchingPanelState::GameLoss, false); }
+    static void PVPRoundResultPanel4(UIPVPMatchingPanel& panel) { panel.Init(MatchingPanelState::GameDraw, false); }
+
+private:
     void Update() override {
         if (!Config::IsDebug() || !SaveManager::IsLoaded()) return;
         const Input& input = GetInput();

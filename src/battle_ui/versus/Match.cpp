@@ -1,0 +1,26 @@
+#include "battle_ui/versus/Match.h"
+
+#include <fmt/format.h>
+
+#include "battle/versus/Verdict.h"
+#include "engine/ui/Widgets.h"
+#include "progress/SaveManager.h"
+
+namespace wm {
+
+void Match::ShowContestant(bool isPlayer, Image& face, Label& name) {
+    face.SetSprite(isPlayer ? Profile().GetPlayerFace() : Profile().GetAIFace());
+    name.SetText(isPlayer ? Profile().GetPlayerName() : Profile().GetAIName());
+}
+
+std::string Match::DistanceText(float distance) {
+    if (distance == kMissDistance) return "miss";
+    if (distance == 0 || std::isnan(distance)) return "0cm";
+    return fmt::format("{:.2f}cm", std::round(distance * 100.0) / 100);
+}
+
+EBattleStageType Match::StageType() {
+    return CurrentField().modeType == ModelType::PvpRound ? EBattleStageType::round_pvp : EBattleStageType::fast_pvp;
+}
+
+}  // namespace wm
