@@ -70,6 +70,7 @@ void RunFrames(World& world, Window& window) {
         window.Pump(world);
         world.Step(std::min<Seconds>(now - std::exchange(previous, now), kLongestFrame).count());
         ShowFrame(world, window, renderer);
+        if (world.Frame() == 1) Log::Info("The first picture is shown");
         due = std::max(due + std::chrono::duration_cast<Clock::duration>(Seconds(1) / world.TargetFrameRate),
                        Clock::now());
         std::this_thread::sleep_until(due);

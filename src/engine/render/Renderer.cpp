@@ -1,5 +1,7 @@
 #include "engine/render/Renderer.h"
 
+#include <chrono>
+
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/Environment.h"
@@ -35,6 +37,7 @@ public:
     void Draw(World& world) {
         mScene = &world.Shared<RenderScene>();
         mTime = float(std::fmod(world.Time(), kTimeWrap));
+        listTime = {};
         device.BeginFrame();
         // Render textures come first, since the screen shows them.
         for (const Camera* camera : mScene->Cameras()) {
@@ -48,8 +51,17 @@ public:
 
     Device device;
     std::shared_ptr<Texture> picture = Texture::RenderTarget(1, 1);
+    std::chrono::duration<double> listTime{};
 
 private:
+    /// Runs work that only decides what to draw, and counts its time.
+    template <class Work>
+    void Listing(Work work) {
+        const auto start = std::chrono::steady_clock::now();
+        work();
+        listTime += std::chrono::steady_clock::now() - start;
+    }
+
     /// Lists by depth the cameras of one target whose work will be seen.
     void StackCameras(const Texture* target) {
         mStack.clear();
@@ -76,12 +88,14 @@ private:
         const Environment* environment = camera.target ? nullptr : mScene->CurrentEnvironment();
         const Lighting& lighting = environment ? environment->lighting : kStudio;
         const bool hasSky = camera.clear == Camera::Clear::Sky, hasShadows = hasSky && environment;
-        if (hasShadows) mShadows.Update(device, *mScene, *environment, camera.layerMask);
-
-        mQueue.Begin(camera.GetViewpoint());
-        for (const Drawable* drawable : mScene->Drawables())
-            if (drawable->GetObject().IsInMask(camera.layerMask)) drawable->Submit(mQueue);
-        mQueue.Finish();
+        Listing([&] {
+            if (hasShadows) mShadows.Plan(*mScene, *environment, camera.layerMask);
+            mQueue.Begin(camera.GetViewpoint());
+            for (const Drawable* drawable : mScene->Drawables())
+                if (drawable->GetObject().IsInMask(camera.layerMask)) drawable->Submit(mQueue);
+            mQueue.Finish();
+        });
+        mShadows.Redraw(device);
         if (!HidesEarlierCameras(&camera) && mQueue.Instances().empty()) return;
 
         mCompositor.GoDeep(HidesEarlierCameras(&camera) ? std::optional(camera.background) : std::nullopt);
@@ -106,9 +120,11 @@ private:
     }
 
     void DrawInterface(const Camera& camera) {
-        mShapes.Clear();
-        for (ScreenPainter* painter : mScene->Painters())
-            RunGuarded(&camera, [&] { painter->Paint(camera.layerMask, mShapes); });
+        Listing([&] {
+            mShapes.Clear();
+            for (ScreenPainter* painter : mScene->Painters())
+                RunGuarded(&camera, [&] { painter->Paint(camera.layerMask, mShapes); });
+        });
         if (mShapes.Batches().empty()) return;
 
         mCompositor.GoFlat();
@@ -127,13 +143,15 @@ private:
     std::size_t DrawCanvasDrawables(const Camera& camera, std::span<const DrawList::Batch> batches) {
         const DrawList::Batch& first = batches.front();
         std::size_t count = 0;
-        mQueue.Begin(camera.GetViewpoint());
-        for (const DrawList::Batch& batch : batches) {
-            if (!batch.drawable || batch.clip != first.clip || batch.opacity != first.opacity) break;
-            batch.drawable->Submit(mQueue);
-            ++count;
-        }
-        mQueue.Finish();
+        Listing([&] {
+            mQueue.Begin(camera.GetViewpoint());
+            for (const DrawList::Batch& batch : batches) {
+                if (!batch.drawable || batch.clip != first.clip || batch.opacity != first.opacity) break;
+                batch.drawable->Submit(mQueue);
+                ++count;
+            }
+            mQueue.Finish();
+        });
         const Rect extent{Vec2(mQueue.Extent().min) - kInsetMargin, Vec2(mQueue.Extent().max) + kInsetMargin};
         const Rect part = PartOf(extent.Intersection(first.clip), camera.PixelSize()).Intersection({{0, 0}, {1, 1}});
         if (part.IsEmpty()) return count;
@@ -188,6 +206,10 @@ void Renderer::Present(int left, int bottom) {
 
 Texture Renderer::ReadBack() {
     return mFrame->device.ReadBack(*mFrame->picture);
+}
+
+double Renderer::ListSeconds() const {
+    return mFrame->listTime.count();
 }
 
 const FrameStats& Renderer::Stats() const {

@@ -24,6 +24,8 @@ public:
     /// The picture last drawn; `ReadBack().SavePng(file)` keeps it.
     Texture ReadBack();
     const FrameStats& Stats() const;
+    /// How long the last frame's lists took to make: the game's own share of drawing.
+    double ListSeconds() const;
 
 private:
     class Frame;

@@ -1,6 +1,7 @@
 #include "battle/home/HomePageManager.h"
 #include "battle_ui/stage/StageEntry.h"
 #include "battle_ui/versus/entry/UIPVPMenuPanel.h"
+#include "engine/core/Log.h"
 #include "frame/Config.h"
 #include "frame/GameDataCenter.h"
 #include "frame/GameMain.h"
@@ -81,7 +82,10 @@ class GameFSM_Lobby : public StateBehaviour {
 
 /// The lobby at rest, which clears memory from time to time.
 class GameFSM_LobbyFinish : public StateBehaviour {
-    void Enter() override { pkUIWaittingPanel::Instance()->RetrunSelf(); }
+    void Enter() override {
+        pkUIWaittingPanel::Instance()->RetrunSelf();
+        Log::Info("The lobby is ready");
+    }
 
     void Update() override {
         mCurLifeTimer += DeltaTime();

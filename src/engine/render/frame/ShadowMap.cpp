@@ -1,6 +1,7 @@
 #include "engine/render/frame/ShadowMap.h"
 
 #include <glm/gtc/matrix_transform.hpp>
+#include <utility>
 
 #include "engine/render/Drawable.h"
 #include "engine/render/Environment.h"
@@ -23,14 +24,13 @@ ShadowMap::ShadowMap() {
     mDepthOnly.SetKeyword("TWO_SIDED", true);
 }
 
-void ShadowMap::Update(Device& device, const RenderScene& scene, const Environment& environment,
-                       std::uint32_t layerMask) {
+void ShadowMap::Plan(const RenderScene& scene, const Environment& environment, std::uint32_t layerMask) {
     GatherCasters(scene, layerMask);
-    if (Aim(environment)) return Redraw(device, kWholeMap);
+    if (Aim(environment)) return Queue(kWholeMap);
 
     Bounds changed = Difference(mCasters, mCastersBefore);
     changed.Add(Difference(mCastersBefore, mCasters));
-    if (!changed.IsEmpty()) Redraw(device, {Vec2(changed.min) - kMargin, Vec2(changed.max) + kMargin});
+    if (!changed.IsEmpty()) Queue({Vec2(changed.min) - kMargin, Vec2(changed.max) + kMargin});
 }
 
 Mat4 ShadowMap::WorldToMap() const {
@@ -74,11 +74,16 @@ Bounds ShadowMap::Difference(const std::vector<Caster>& casters, const std::vect
     return covered;
 }
 
-void ShadowMap::Redraw(Device& device, const Rect& window) {
+void ShadowMap::Queue(const Rect& window) {
+    mStale = window;
     mQueue.Begin(mSun, Rect{window.min - kMargin, window.max + kMargin}.Intersection(kWholeMap));
     for (const Caster& caster : mCasters) caster.drawable->Submit(mQueue);
     mQueue.Finish();
+}
 
+void ShadowMap::Redraw(Device& device) {
+    if (!mStale) return;
+    const Rect window = *std::exchange(mStale, std::nullopt);
     device.TargetShadowMap(kSize);
     device.Clip({window.min * 0.5f + 0.5f, window.max * 0.5f + 0.5f});
     device.Clear(std::nullopt);

@@ -19,7 +19,9 @@ class ShadowMap {
 public:
     ShadowMap();
 
-    void Update(Device& device, const RenderScene& scene, const Environment& environment, std::uint32_t layerMask);
+    void Plan(const RenderScene& scene, const Environment& environment, std::uint32_t layerMask);
+    /// Draws what Plan found to have changed.
+    void Redraw(Device& device);
     /// To the map's texture coordinates and depth, each from 0 to 1.
     Mat4 WorldToMap() const;
     /// In metres.
@@ -39,12 +41,13 @@ private:
     void GatherCasters(const RenderScene& scene, std::uint32_t layerMask);
     /// In clip space: what the casters that are in one list but not in the other cover.
     Bounds Difference(const std::vector<Caster>& casters, const std::vector<Caster>& others) const;
-    void Redraw(Device& device, const Rect& window);
+    void Queue(const Rect& window);
 
     Viewpoint mSun{Mat4(0)};
     float mTexelSize = 0;
     std::vector<Caster> mCasters, mCastersBefore;
     RenderQueue mQueue;
+    std::optional<Rect> mStale;
     Material mDepthOnly{"Shader/Shadow"};
 };
 
