@@ -9,10 +9,15 @@
 #include "battle/cameras/ArrowCameraLogic.h"
 #include "battle/cameras/BattleCameraRoot.h"
 #include "battle/modes/ModelBase.h"
+#include "battle/targets/TargetScoreBase.h"
+#include "config/GameCryptography.h"
 #include "config/tables/RewardTables.h"
+#include "engine/core/Files.h"
+#include "engine/core/Text.h"
 #include "engine/host/Window.h"
 #include "engine/ui/Interface.h"
 #include "engine/ui/pointer/Pointers.h"
+#include "frame/Config.h"
 #include "frame/GameDataCenter.h"
 #include "frame/GameMain.h"
 #include "frame/effects/CameraBlurEffect.h"
@@ -28,7 +33,7 @@ namespace {
 
 constexpr std::size_t kDiaryLines = 30;
 constexpr int kSecondFinger = 1;
-constexpr double kLongestWayHome = 600;
+constexpr double kLongestWayHome = 600, kLongestWaitForArrow = 60;
 /// Longer than any flash, flight of coins or celebration.
 constexpr float kSecondsToRest = 6;
 constexpr std::string_view kPanelFolder = "Prefabs/UI/";
@@ -58,6 +63,10 @@ std::string ShortPath(const Object& control) {
     return panel == path.npos ? path : path.substr(panel + kPanelFolder.size());
 }
 
+bool IsViewCovered() {
+    return Shared<Interface>().HitAt(ScreenSize() / 2.f);
+}
+
 int OpenPopups(const UISceneObject& scene) {
     return static_cast<int>(scene.AllTopUI().size());
 }
@@ -83,8 +92,28 @@ void Monkey::StartAdvanced() {
     const bool isRich = !OneIn(3);
     Profile().SetPlayerMoney(mRandom.Int(0, isRich ? 200'000 : 500), true);
     Profile().SetPlayerDiamond(mRandom.Int(0, isRich ? 5000 : 30), true);
-    Profile().SetPlayerLife(-mRandom.Int(0, Player().NowHP() + 1), true);
     mGame.MoveClock(TimeSpan::FromDays(2));
+    Profile().SetPlayerLife((OneIn(2) ? 0 : mRandom.Int(0, Player().NowHP())) - Player().NowHP(), true);
+    Restart();
+}
+
+void Monkey::TakeOtherTables() {
+    mGame.WaitUntil(SaveManager::IsLoaded);
+    const auto download = [this](const char* name, const auto& changes) {
+        std::string table = GetResources().Read(fmt::format("Form/{}.txt", name)).value();
+        for (const auto& [from, to] : changes) table = ReplaceAll(table, from, to);
+        const std::filesystem::path file = mGame.DataFolder() / name;
+        Require(WriteFile(file, GameCryptography::ConductEncryption(table, Config::ServerFileKey())), "no room");
+        return file.string();
+    };
+    using Changes = std::vector<std::pair<std::string_view, std::string_view>>;
+    Changes switches{{"teachingStageType\t1", "teachingStageType\t2"},
+                     {"swtichPreMatchReward\t0", "swtichPreMatchReward\t1"},
+                     {"freeInterStageSum\t20", "freeInterStageSum\t1"},
+                     {"syncSwitch\t0", "syncSwitch\t1"}};
+    if (OneIn(2)) switches.emplace_back("luckySpinSwitch\t1", "luckySpinSwitch\t0");
+    Profile().ServerConfigData.SaveServerInfo("other", download("StageForm", Changes{{"0\t1000", "0\t2000"}}),
+                                              download("ExConfigForm", switches));
     Restart();
 }
 
@@ -95,9 +124,14 @@ void Monkey::Act() {
                                             {15, &Monkey::Type},           {40, &Monkey::Wait},
                                             {10, &Monkey::JumpClock},      {2, &Monkey::Restart},
                                             {6, &Monkey::ReshapeWindow},   {4, &Monkey::SwitchNetwork},
-                                            {4, &Monkey::LeaveAndReturn},  {4, &Monkey::Look}};
-    static constexpr Habit kAtTheBow[] = {
-        {4, &Monkey::ShootWildly}, {2, &Monkey::TapWhileDrawing}, {6, &Monkey::ShootWell}, {2, &Monkey::PlayOn}};
+                                            {4, &Monkey::LeaveAndReturn},  {4, &Monkey::Look},
+                                            {15, &Monkey::SeekBattle},     {40, &Monkey::Mash},
+                                            {30, &Monkey::Drum},           {60, &Monkey::Pounce}};
+    static constexpr Habit kAtTheBow[] = {{4, &Monkey::ShootWildly},
+                                          {2, &Monkey::TapWhileDrawing},
+                                          {6, &Monkey::ShootWell},
+                                          {2, &Monkey::PlayOn},
+                                          {4, &Monkey::ShootAndTap}};
 
     const auto habits = CanShoot() && !OneIn(3) ? std::span<const Habit>(kAtTheBow) : kEverywhere;
     const auto addWeight = [](int sum, const Habit& habit) { return sum + habit.weight; };
@@ -158,6 +192,28 @@ void Monkey::HoldControl() {
     mGame.Step();
 }
 
+void Monkey::Mash() {
+    for (int taps = mRandom.Int(3, 15); taps > 0; --taps) TapControl();
+}
+
+void Monkey::Drum() {
+    Note("drum:");
+    const Vec2 place = PickControl(Controls());
+    for (int taps = mRandom.Int(5, 70); taps > 0; --taps) mGame.TapAt(place);
+}
+
+/// Taps, and takes the first frame in which something new can be tapped.
+void Monkey::Pounce() {
+    constexpr int kMostFrames = 90;
+    const std::vector<Object*> known = Controls();
+    mGame.TapAt(PickControl(known));
+    for (int frame = 0; frame < kMostFrames; ++frame, mGame.Step()) {
+        std::vector<Object*> fresh = Controls();
+        std::erase_if(fresh, [&](const Object* each) { return std::ranges::count(known, each); });
+        if (!fresh.empty()) return mGame.TapAt(PickControl(fresh));
+    }
+}
+
 void Monkey::TapAnywhere() {
     const Vec2 place = PickPoint();
     const Object* hit = Shared<Interface>().HitAt(place);
@@ -204,14 +260,62 @@ void Monkey::TapWhileDrawing() {
 
 void Monkey::ShootWell() {
     Note("shoot well");
-    if (const TargetScoreBase* face = mArcher.BestFace()) mArcher.Shoot(*face);
+    if (const TargetScoreBase* face = mArcher.BestFace()) WhileTurnLasts([&] { mArcher.Shoot(*face); });
+}
+
+/// A round match's clock may take the bow out of the archer's hand, who then waits for it in vain.
+void Monkey::WhileTurnLasts(const Action& shot) {
+    try {
+        shot();
+    } catch (const std::runtime_error&) {
+        if (GameDataCenter::Instance()->CurModelType() != ModelType::PvpRound) throw;
+        mGame.Release();
+    }
+}
+
+/// While the arrow flies, or as the battle ends with it.
+void Monkey::ShootAndTap() {
+    const TargetScoreBase* face = mArcher.BestFace();
+    if (!face) return;
+    Note("shoot, and at once:");
+    WhileTurnLasts([&] {
+        mArcher.Draw();
+        mArcher.AimAt(face->GetObject(), {});
+        mArcher.Release();
+    });
+    mGame.Wait(mRandom.Float(0, OneIn(2) ? 0.6f : 3));
+    OneIn(2) ? TapControl() : Mash();
 }
 
 void Monkey::PlayOn() {
-    constexpr int kMostMoves = 120;
-    for (int move = 0; move < kMostMoves && IsInPlay() && World::Current().TimeScale() > 0; ++move) {
-        if (CanShoot()) ShootWell();
+    constexpr int kMostMoves = 600;
+    const bool dawdles = OneIn(4);
+    Note(dawdles ? "play on, badly" : "play on");
+    double lastShot = SecondsPlayed();
+    for (int move = 0; move < kMostMoves && IsInPlay() && !IsViewCovered(); ++move) {
+        Require(SecondsPlayed() < lastShot + kLongestWaitForArrow, "the next arrow never comes");
+        if (CanShoot()) {
+            dawdles ? ShootWildly() : ShootWell();
+            lastShot = SecondsPlayed();
+        }
         mGame.Wait(0.3f);
+    }
+}
+
+/// By chance alone it would seldom let a matching run its course.
+void Monkey::SeekBattle() {
+    constexpr std::string_view kModes[] = {"Classic", "Adventure", "Rush", "Round"};
+    constexpr std::string_view kWaysIn[] = {"BtnPlay", "BtnNow", "ImgBG", "BtnWVForFree", "BtnCollect"};
+    constexpr int kMostSteps = 14;
+    GoHome();
+    const std::string_view mode = kModes[mRandom.Int(0, std::size(kModes))];
+    Note(fmt::format("seek a battle in {}", mode));
+    mGame.TapAt(mGame.CenterOf(fmt::format("pkUIImgModePanel/{}", mode)));
+    for (int step = 0; step < kMostSteps && !IsInPlay(); ++step) {
+        mGame.Wait(1);
+        std::vector<Object*> controls = Controls();
+        std::erase_if(controls, [&](const Object* each) { return !std::ranges::count(kWaysIn, each->Name()); });
+        if (!controls.empty()) mGame.TapAt(PickControl(controls));
     }
 }
 
@@ -269,6 +373,11 @@ void Monkey::GoHome() {
     Require(!BattleManager::RunningModel(), "a battle is still running");
     Require(OpenPopups(NewUIManager::Instance()->LobbyScene()) == 1, "the frame is not the lobby's only pop-up");
     Require(OpenPopups(NewUIManager::Instance()->BattleScene()) == 0, "a battle's pop-up is still open");
+    VisitActive(mGame.GetWorld().Roots(), [](const Object& object) {
+        const std::string_view name = object.Name();
+        const bool belongs = name.ends_with("pkUIImgModePanel") || name.ends_with("pkUIMainMenuPanelNew");
+        Require(belongs || !name.starts_with(kPanelFolder), fmt::format("{} is left over", name));
+    });
 }
 
 void Monkey::TakeStepHome() {
@@ -279,10 +388,9 @@ void Monkey::TakeStepHome() {
 }
 
 bool Monkey::CanShoot() const {
-    if (!IsInPlay() || World::Current().TimeScale() == 0) return false;
+    if (!IsInPlay() || IsViewCovered()) return false;
     const ModelBase& model = mArcher.Model();
-    return model.CurAuthority()->IsDraw() && !model.BattleCamera().IsMoving() && !model.ArrowCamera().IsOn() &&
-           !Shared<Interface>().HitAt(ScreenSize() / 2.f);
+    return model.CurAuthority()->IsDraw() && !model.BattleCamera().IsMoving() && !model.ArrowCamera().IsOn();
 }
 
 bool Monkey::IsHome() const {

@@ -16,6 +16,8 @@ public:
 
     /// Starts the game on a profile with money, levels and some chapters behind it.
     void StartAdvanced();
+    /// Restarts the game with downloaded tables that switch on what the packaged ones leave off.
+    void TakeOtherTables();
     /// Does one thing. Throws when the game has logged an error or a balance has gone below zero.
     void Act();
     /// Taps its way to the home page. Throws when it finds none, or when something is still held there.
@@ -42,6 +44,9 @@ private:
     void TapControlTwice();
     void TapTwoControls();
     void HoldControl();
+    void Mash();
+    void Drum();
+    void Pounce();
     void TapAnywhere();
     void Drag();
     void Type();
@@ -49,7 +54,9 @@ private:
     void ShootWildly();
     void TapWhileDrawing();
     void ShootWell();
+    void ShootAndTap();
     void PlayOn();
+    void SeekBattle();
     void JumpClock();
     void Restart();
     void ReshapeWindow();
@@ -58,6 +65,7 @@ private:
     void Look();
 
     void Hesitate();
+    void WhileTurnLasts(const Action& shot);
     void Check();
     void TakeStepHome();
     bool CanShoot() const;

@@ -9,9 +9,9 @@ namespace {
 
 constexpr int kSessionMinutes = 10;
 constexpr int kFullSessions = 20 * 60 / kSessionMinutes;
-constexpr int kActsBetweenWaysHome = 150;
+constexpr int kActsBetweenWaysHome = 250;
 
-/// Every third seed begins with the tutorial.
+/// Every third seed begins with the tutorial, and every fourth has other tables.
 void PlaySession(std::uint64_t seed, std::map<std::string, int>& sessionsThatSaw) {
     Driver game;
     game.seed = seed;
@@ -20,6 +20,7 @@ void PlaySession(std::uint64_t seed, std::map<std::string, int>& sessionsThatSaw
     monkey.draws = true;
     try {
         seed % 3 == 1 ? void(game.Start()) : monkey.StartAdvanced();
+        if (seed % 4 == 2) monkey.TakeOtherTables();
         for (int act = 1; monkey.SecondsPlayed() < kSessionMinutes * 60; ++act) {
             monkey.Act();
             if (act % kActsBetweenWaysHome == 0) monkey.GoHome();
