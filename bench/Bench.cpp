@@ -74,6 +74,7 @@ private:
     /// With so much to shoot for, and to shoot with, that the battle outlasts the measuring.
     double LoadStage() {
         const std::shared_ptr<NewStageData> stage = StageDataManager::LoadStageData(kHeaviestStage);
+        if (!stage) throw std::runtime_error("cannot load the stage to measure");
         stage->mModleType = ModelType::PveNormal;
         stage->Condition = stage->NeedScore3 = 9999;
         GameDataCenter::Instance()->SetCurStageData(stage);

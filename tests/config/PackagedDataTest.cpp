@@ -1,6 +1,7 @@
 // The rules that the packaged tables must keep. A fault in reading any of them fails every test here.
 
 #include <ranges>
+#include <regex>
 #include <set>
 
 #include "config/language/LanguageC.h"
@@ -13,7 +14,8 @@
 #include "config/tables/VersusTables.h"
 #include "config/tables/WheelTables.h"
 #include "config/tables/WindTables.h"
-#include "engine/core/Text.h"
+#include "engine/text/Fonts.h"
+#include "engine/text/Utf8.h"
 #include "engine/ui/graphics/SpriteAtlas.h"
 #include "support/ProfileFixture.h"
 
@@ -58,12 +60,30 @@ std::set<int> AllPrizes() {
     return ids;
 }
 
-TEST_F(PackagedData, Texts) {
+/// What a translation must keep, in any order: placeholders, tags, line breaks, and any stray brace or bracket.
+std::multiset<std::string> MarksOf(const std::string& text) {
+    const std::regex mark(R"(\{\d\}|<[^<>]*>|\\n|[{}<>])");
+    return {std::sregex_token_iterator(text.begin(), text.end(), mark), std::sregex_token_iterator()};
+}
+
+TEST_F(PackagedData, EveryTextIsInEveryLanguageWithItsMarksAndCanBeDrawn) {
     const auto rows = ReadTable::ReadFormByResources<LanguageData>("Language");
     for (const LanguageData& row : *rows) {
-        EXPECT_EQ(row.key, ToUpper(row.key));
-        EXPECT_FALSE(row.english.empty()) << row.key;
+        const auto marks = MarksOf(row.english);
+        for (const std::string& text :
+             {row.english, row.french, row.german, row.italian, row.japanese, row.korean, row.russian, row.portuguese,
+              row.spanish, row.arabic, row.indonesian, row.thai, row.turkish, row.czech, row.chinese}) {
+            SCOPED_TRACE(row.key + " = " + text);
+            EXPECT_FALSE(text.empty()) << "a language lacks this key";
+            EXPECT_EQ(MarksOf(text), marks);
+            for (const char32_t character : DecodeUtf8(text)) {
+                EXPECT_TRUE(Shared<Fonts>().HasCharacter(character)) << fmt::format("U+{:04X}", unsigned(character));
+            }
+        }
     }
+}
+
+TEST_F(PackagedData, Texts) {
     EXPECT_FALSE(TipsInfoC::mTips().IsEmpty());
     for (const auto& tip : TipsInfoC::mTips()) ExpectText(tip.info);
 

@@ -82,8 +82,7 @@ void UIRewardCenterPanel::Describe(Fields& fields) {
 void UIRewardCenterPanel::Init(bool force, int index) {
     HoldBlur();
     for (Object* view : {RewardFirstPannel, RewardVideoPanel, RewardCoinPanel}) view->SetActive(false);
-    const std::string watch = StrUtil::GetText("Common_BTN_GET1") + " " + StrUtil::GetText("Reward_TEXT_Coins");
-    WatchButtonText->SetText(StrUtil::StringFormat(watch, FreeOffer().rvAward));
+    WatchButtonText->SetText(StrUtil::FormatText("Common_BTN_GET1", FreeOffer().rvAward));
 
     NewUIManager::Instance()->AddUI("pkUISignInPanel", *ContentContainer, &GetObject(), UiType::Cell,
                                     [=, this](UISignInPanel& view) {
