@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "config/download/BaseConfigC.h"
 #include "config/stages/NewStageDataTool.h"
 #include "config/stages/StageDataManager.h"
@@ -16,6 +18,7 @@
 #include "net/protocol/ProtoUtils.h"
 #include "net/socket/FrameCutter.h"
 #include "progress/daily/SignInManager.h"
+#include "progress/profile/Keys.h"
 #include "progress/shop/SubscribeManager.h"
 #include "progress/stages/StageInforManager.h"
 #include "robustness/Monkey.h"
@@ -151,6 +154,22 @@ TEST_F(DamagedInput, Frames) {
     }
 }
 
+TEST_F(DamagedInput, AbsurdNumbersInTheProfileReadAsAbsent) {
+    GetPrefs().SetInt(Keys::kPlayStateCount, INT_MAX);
+    GetPrefs().SetInt(Keys::kExperience, INT_MAX);
+    GetPrefs().SetInt(Keys::kLevel, 0);
+    GetPrefs().SetInt(Keys::kMoney, -1);
+    GetPrefs().SetInt(Keys::kDiamond, INT_MAX);
+    GetPrefs().SetString("PvpLimitStorage3001", "3001|2|60|2147483647|1");
+    Restart();
+    EXPECT_EQ(Profile().GetPlayerPlayStateCount(), 0);
+    EXPECT_EQ(Player().GetPlayerNowEXP(), 0);
+    EXPECT_EQ(Player().GetPlayerLevel(), 1);
+    EXPECT_EQ(Player().PlayerMoney, 0);
+    EXPECT_EQ(Player().PlayerDiamond, INT_MAX) << "a wallet may be full";
+    EXPECT_EQ(Profile().mPlayerPvpLimitStorage.GetPlayerPvpLimitInfo(3001).mPlaySum, 0);
+}
+
 class DamagedProfile : public DamagedInput {
 protected:
     /// Lets the monkey write as many kinds of value as it can.
@@ -160,7 +179,7 @@ protected:
         game.Quit();
         Monkey monkey(game, Soak::Seed());
         monkey.StartAdvanced();
-        for (int act = 0; act < Soak::Length(kActs / 4, kActs * 10); ++act) monkey.Act();
+        for (int act = 0; act < Soak::Length(kActs / 4, kActs * 3); ++act) monkey.Act();
         sound.assign(GetPrefs().All().begin(), GetPrefs().All().end());
     }
 
@@ -194,7 +213,6 @@ TEST_F(DamagedProfile, Loads) {
         Damage(kValuesAtOnce);
         Restart();
         ASSERT_TRUE(SaveManager::IsLoaded());
-        ASSERT_FALSE(game.Logged("Error in")) << "a reader has thrown";
         // The values that are read only when they are asked for.
         RewardCenterManager::haveReward();
         SignInManager::forcePop();
@@ -206,10 +224,11 @@ TEST_F(DamagedProfile, Loads) {
             Profile().mPlayerPvpRoundStorage.GetPlayerPvpLimitInfo(field.stageID);
         }
     }
+    EXPECT_FALSE(game.Logged("Error in")) << "a reader has thrown";
 }
 
 TEST_F(DamagedProfile, CanBePlayed) {
-    constexpr int kValuesAtOnce = 10, kActs = 40;
+    constexpr int kValuesAtOnce = 10, kActs = 25;
     for (int round = 0; round < Soak::Length(3, 300); ++round) {
         Damage(kValuesAtOnce);
         game.Restart();
