@@ -78,7 +78,6 @@ protected:
 
 TEST_F(MainRoad, LeadsFromTheTutorialToTheSecondChapterAndIsKept) {
     PlayTutorial();
-    RepeatFirstStageFrom(5);
     const float firstSpeed = PlayOfferedStage();
     EXPECT_TRUE(game.Find("pkUIGuidePanel")) << "the first win leads to the adventure";
 

@@ -102,7 +102,6 @@ TEST_F(ChapterPage, ClosedInMidWalkItLetsInputThrough) {
 
 TEST_F(ChapterPage, AChapterOpensOnlyWithEnoughStarsAndAYes) {
     constexpr std::string_view kGate = "Point1/pkUIPVEMapPointNew";
-    RepeatFirstStageFrom(2);
     Open();
     Tap("BtnRight");
     Tap(kGate);

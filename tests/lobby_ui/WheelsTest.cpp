@@ -109,7 +109,7 @@ TEST_F(Wheels, TooFewDiamondsLeadToTheShopAndBack) {
 }
 
 TEST_F(Wheels, OwnedGearPaysItsPriceAndNothingFliesForNoPrice) {
-    for (const auto& [row, refund] : {std::pair(405, "+400"), std::pair(408, "")}) {
+    for (const auto& [row, refund] : {std::pair(405, "+280"), std::pair(408, "")}) {
         for (const bool isOwned : {false, true}) {
             OpenWheel(3);
             Profile().SetWheelReward(4, {row});

@@ -20,9 +20,15 @@ public:
         float error = 0;
         /// How many seconds old the picture is that it acts on.
         float delay = 0;
+        /// The spread of its guess at the wind, as a share of the wind.
+        float windError = 0;
+        /// The seconds that it takes on average to choose a target.
+        float hesitation = 0;
+        /// The share of its shots that go far wider than the others.
+        float flinches = 0;
     };
 
-    explicit Archer(Driver& game) : mGame(game) {}
+    explicit Archer(Driver& game, std::uint64_t seed = 1) : mGame(game), mRandom(seed) {}
 
     /// From the lobby or a cleared battle, loads a stage and waits until play starts.
     void Enter(int stageID);
@@ -30,9 +36,10 @@ public:
 
     ModelBase& Model() const;
     int Total() const;
-    /// The stage's faces that have not died, in the order of its list.
+    /// The stage's faces that have not died, in the order of their loading.
     std::vector<TargetScoreBase*> Faces() const;
-    /// The most rewarding face that can be seen and is no hostage's; of equals, the nearest. May be null.
+    /// The face behind which an arrow scores most; of equals, the nearest. It is never a hostage's, and a covered
+    /// one only where there is time to wait for it. May be null.
     TargetScoreBase* BestFace() const;
 
     // A shot, step by step. Each gives up when play ends meanwhile.
@@ -40,8 +47,9 @@ public:
     bool WaitUntilReady();
     /// Touches the screen and holds until the bow is drawn and the view has closed in.
     void Draw();
-    /// Steers the sight until the arrow would strike that point of the object, however it moves.
-    void AimAt(const Object& object, Vec3 localPoint);
+    /// Steers the sight until the arrow would strike that point of the object, however it moves. It then holds, for
+    /// a while, until an arrow along that line would score `worth`.
+    void AimAt(const Object& object, Vec3 localPoint, int worth = 0);
     /// Brakes the sight for a frame.
     void Hold() { Steer({}); }
     void Release() { mGame.Release(); }
@@ -49,8 +57,8 @@ public:
     int WaitForHit();
 
     /// A whole shot at a point in the object's own space; gives its rings.
-    int ShootAt(const Object& object, Vec3 localPoint);
-    /// At the middle of a face's rings, or of what can be seen of a flat one.
+    int ShootAt(const Object& object, Vec3 localPoint, int worth = 0);
+    /// At the middle of a face's rings, or of the part of a flat one behind which most is scored.
     int Shoot(const TargetScoreBase& face);
     /// Into the sky.
     int Miss();
@@ -62,12 +70,20 @@ public:
     bool mindsWind = true;
 
 private:
-    std::optional<Vec3> VisiblePoint(const TargetScoreBase& face) const;
+    struct Plan {
+        /// In the face's own space.
+        Vec3 point{};
+        int worth = 0;
+        bool isCovered = false;
+    };
+
+    Plan PlanFor(const TargetScoreBase& face) const;
+    int WorthOfLine(const Object& object, Vec3 localPoint) const;
     Vec2 Misjudgement();
     void Steer(Vec2 pixelsPerSecond);
 
     Driver& mGame;
-    Random mRandom{1};
+    Random mRandom;
     Vec2 mFinger{};
 };
 
