@@ -44,7 +44,7 @@ void UIPVPResultBase::Initinfo(GameRusult result, float staySeconds) {
 
     Match::ShowContestant(true, *playerHead, *playerName);
     Match::ShowContestant(false, *AiHead, *AiName);
-    for (CanvasGroup* picture : {Win, Loss, Draw}) picture->SetActive(false);
+    for (const auto& picture : {Win, Loss, Draw}) picture->SetActive(false);
     PlayOutcome();
     Invoke("CloseSelf", staySeconds, [this] { CloseSelf(); });
 }
