@@ -12,6 +12,8 @@
 namespace wm {
 namespace {
 
+/// What is stored is less than one level; much more would be paid out level by level for minutes on end.
+constexpr int kMostExperience = 1'000'000;
 constexpr std::array kChoiceKeys{Keys::kChosenBow, Keys::kChosenArrow, Keys::kChosenAim};
 
 std::size_t SlotOf(EquipmentType type) {
@@ -28,19 +30,19 @@ void CountAndReport(std::string_view key, int& count, EAttributionDottingType ev
 
 PlayerData::PlayerData() {
     const Prefs& prefs = GetPrefs();
-    mNowHP = prefs.GetInt(Keys::kLives, ConstConfig::mData().basicHP);
-    PlayerMaxLife = prefs.GetInt(Keys::kMaximumLife, ConstConfig::mData().basicHP);
+    mNowHP = Stored::Count(Keys::kLives, ConstConfig::mData().basicHP);
+    PlayerMaxLife = Stored::Count(Keys::kMaximumLife, ConstConfig::mData().basicHP);
     if (const auto start = Stored::Date(Keys::kRecoveryStart)) mRecoveryStart = start->ToString();
     NewPlayerSignInDate = Stored::Date(Keys::kRegistered);
 
-    PlayerLevel = prefs.GetInt(Keys::kLevel, 1);
-    PlayerNowEXP = prefs.GetInt(Keys::kExperience);
+    PlayerLevel = Stored::Number(Keys::kLevel, 1, 1, Stored::kLargestCount);
+    PlayerNowEXP = Stored::Number(Keys::kExperience, 0, 0, kMostExperience);
     PlayerPrefer = static_cast<PlayerPreferType>(prefs.GetInt(Keys::kPrefer));
     Face = prefs.GetInt(Keys::kFace);
 
-    mGameCount = prefs.GetInt(Keys::kGameCount);
-    mInterCount = prefs.GetInt(Keys::kInterCount);
-    mRvCount = prefs.GetInt(Keys::kRVCount);
+    mGameCount = Stored::Count(Keys::kGameCount);
+    mInterCount = Stored::Count(Keys::kInterCount);
+    mRvCount = Stored::Count(Keys::kRVCount);
 }
 
 void PlayerData::InitData() {
@@ -52,8 +54,8 @@ void PlayerData::InitData() {
 
     const Prefs& prefs = GetPrefs();
     PlayerName = prefs.GetString(Keys::kName, "PlayerName");
-    PlayerMoney = prefs.GetInt(Keys::kMoney);
-    PlayerDiamond = prefs.GetInt(Keys::kDiamond);
+    PlayerMoney = Stored::Number(Keys::kMoney, 0, 0, std::numeric_limits<int>::max());
+    PlayerDiamond = Stored::Number(Keys::kDiamond, 0, 0, std::numeric_limits<int>::max());
 
     const ConstConfigData& config = ConstConfig::mData();
     const std::array freePieces{config.freeBow, config.freeArrow, config.freeAim};
@@ -61,10 +63,10 @@ void PlayerData::InitData() {
         mChoices[slot].chosen = prefs.GetInt(kChoiceKeys[slot], freePieces[slot]);
     }
 
-    mRushCount = prefs.GetInt(Keys::kRushCount);
-    mRushWinCount = prefs.GetInt(Keys::kRushWinCount);
-    mRoundCount = prefs.GetInt(Keys::kRoundCount);
-    mRoundWinCount = prefs.GetInt(Keys::kRoundWinCount);
+    mRushCount = Stored::Count(Keys::kRushCount);
+    mRushWinCount = Stored::Count(Keys::kRushWinCount);
+    mRoundCount = Stored::Count(Keys::kRoundCount);
+    mRoundWinCount = Stored::Count(Keys::kRoundWinCount);
 }
 
 void PlayerData::ChangeNowHP(int change) {

@@ -62,7 +62,7 @@ void SaveManager::LoadIdentity() {
     mPcAfid = prefs.GetString(Keys::kInstallID, std::to_string(World::Current().GetHost().UnixTime().milliseconds));
     prefs.SetString(Keys::kInstallID, mPcAfid);
     ChangeNames = prefs.GetString(Keys::kChangeNames);
-    PlayerPlayStateCount = prefs.GetInt(Keys::kPlayStateCount);
+    PlayerPlayStateCount = Stored::Count(Keys::kPlayStateCount);
     IsPassTutorialPVE = Stored::Flag(Keys::kPassedTutorial);
     IsPayUser = Stored::Flag(Keys::kPayUser);
     mIsNoAds = Stored::Flag(Keys::kNoAds);
@@ -79,7 +79,7 @@ void SaveManager::LoadSettings() {
 void SaveManager::LoadDailyState() {
     Reward_Free_LastDate = Stored::Date(Keys::kRewardFreeDate);
     Reward_AD_LastDate = Stored::Date(Keys::kRewardAdDate);
-    Reward_AD_Index = std::max(1, GetPrefs().GetInt(Keys::kRewardAdIndex));
+    Reward_AD_Index = std::max(1, Stored::Count(Keys::kRewardAdIndex));
     if (Stored::IsNewDaySince(Reward_AD_LastDate)) ResetRewardCenter();
 
     SubscribeManager::ResetTryEquipmentInfo();

@@ -34,14 +34,13 @@ int PrizeCount(int wheel) {
 }  // namespace
 
 void SaveManager::LoadWheels() {
-    const Prefs& prefs = GetPrefs();
-    mRvWatchCount = prefs.GetInt(Keys::kFreeSpinsUsed);
-    mDiaFreeCount = prefs.GetInt(Keys::kFreeDiamondSpins);
+    mRvWatchCount = Stored::Count(Keys::kFreeSpinsUsed);
+    mDiaFreeCount = Stored::Count(Keys::kFreeDiamondSpins);
     mFreeWheelTime = Stored::Date(Keys::kLastFreeSpin).value_or(DateTime{});
     mWheelOpenDate = Stored::Date(Keys::kWheelOpenDate).value_or(DateTime{});
 
     mWheelRewards.fill(std::vector(kUndrawnSlots, 0));
-    const std::string text = prefs.GetString(Keys::kWheelRewards);
+    const std::string text = GetPrefs().GetString(Keys::kWheelRewards);
     if (text.empty()) return;
     auto lists = Split(text, '|');
     lists.resize(kWheelCount);

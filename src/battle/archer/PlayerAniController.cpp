@@ -35,7 +35,7 @@ void PlayerAniController::ChangeBowAni(BowState state) {
     }
 
     state == BowState::Idle ? SetSpeed(1) : ChangeAniSpeed();
-    for (Animator* animator : {mAni, mBowAni}) {
+    for (const auto& animator : {mAni, mBowAni}) {
         if (animator) animator->SetInteger("AniType", static_cast<int>(state));
     }
 }

@@ -38,7 +38,7 @@ void UIScoreNew::Describe(Fields& fields) {
 
 void UIScoreNew::Init(int score) {
     Invoke("ReturnSelf", kShownSeconds, [this] { RemoveSelfUI(); });
-    for (Image* image : {Img_Score, Img_ScoreLeft, Img_ScoreRight}) image->SetActive(false);
+    for (const auto& image : {Img_Score, Img_ScoreLeft, Img_ScoreRight}) image->SetActive(false);
     Img_Miss->SetActive(score == 0);
     if (score == 0) return AudioManager::Instance()->PlaySound("pkaudio_voMiss");
 

@@ -52,7 +52,7 @@ void TutorialPanel::Init() {
     if (!model) return;
     ArrowCount = 0;
     IsTweenStart = false;
-    for (Object* step : {FightPanel, InfoPanel, FinishPanel, Tips}) step->SetActive(false);
+    for (const auto& step : {FightPanel, InfoPanel, FinishPanel, Tips}) step->SetActive(false);
     BtnCancel->SetActive(false);
     OpenWeComeFightPanel();
 

@@ -91,7 +91,7 @@ void pkUIStageRandomSlotPanel::Init(std::string_view title) {
     goButton->SetActive(true);
     stopButton->SetActive(false);
     ShowTapping(false);
-    for (Object* effect : {fullPowerEffect, hotPowerEffect, sparkEffect, goldCoinEffect}) effect->SetActive(false);
+    for (const auto& effect : {fullPowerEffect, hotPowerEffect, sparkEffect, goldCoinEffect}) effect->SetActive(false);
 }
 
 void pkUIStageRandomSlotPanel::Removed() {

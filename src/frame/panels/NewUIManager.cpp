@@ -51,7 +51,7 @@ void NewUIManager::Awake() {
 
 void NewUIManager::MatchScreen() {
     const CanvasMatch match = ScreenSize().x / ScreenSize().y > kWideScreen ? CanvasMatch::Height : CanvasMatch::Width;
-    for (Object* canvas : mCanvases) canvas->Require<Canvas>().SetMatch(match);
+    for (const Handle<Object>& canvas : mCanvases) canvas->Require<Canvas>().SetMatch(match);
 }
 
 void NewUIManager::ChangeGameState(EGameStateType state) {

@@ -80,7 +80,7 @@ void BtnClickLuckyWheel() {
 }
 
 void CreatCutscenesPanel(Action action) {
-    UICutscenesPanel::Play(UIMatchType::Height, std::move(action));
+    UICutscenesPanel::Play(std::move(action));
 }
 
 void TaskRewardCenterCallBack(UIRewardCenterPanel& window, bool IsForce, int Index) {

@@ -125,7 +125,7 @@ void UIMainMenuPanelNew::SetBtnReturnState(bool show) {
 }
 
 void UIMainMenuPanelNew::RaiseTab(const Object* backImage) {
-    for (Object* tab : {EquipmentBackImage, ShopBackImage, ModeBackImage, SettingBackImage}) {
+    for (const auto& tab : {EquipmentBackImage, ShopBackImage, ModeBackImage, SettingBackImage}) {
         tab->SetActive(tab == backImage);
     }
 }

@@ -35,7 +35,7 @@ void UIRewardCellItem::Init(heelRewardType rewardType) {
 
 void UIRewardCellItem::ReloadView() {
     CancelInvoke();
-    for (Object* view : {FreeView, FinishView, VideoView, MaskView}) view->SetActive(false);
+    for (const auto& view : {FreeView, FinishView, VideoView, MaskView}) view->SetActive(false);
     type == heelRewardType::Free ? ShowFree() : ShowVideo();
 }
 

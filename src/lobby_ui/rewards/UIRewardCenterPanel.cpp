@@ -81,7 +81,7 @@ void UIRewardCenterPanel::Describe(Fields& fields) {
 
 void UIRewardCenterPanel::Init(bool force, int index) {
     HoldBlur();
-    for (Object* view : {RewardFirstPannel, RewardVideoPanel, RewardCoinPanel}) view->SetActive(false);
+    for (const auto& view : {RewardFirstPannel, RewardVideoPanel, RewardCoinPanel}) view->SetActive(false);
     WatchButtonText->SetText(StrUtil::FormatText("Common_BTN_GET1", FreeOffer().rvAward));
 
     NewUIManager::Instance()->AddUI("pkUISignInPanel", *ContentContainer, &GetObject(), UiType::Cell,
@@ -231,7 +231,7 @@ void UIRewardCenterPanel::BackToMainView(AudioEnum sound) {
 }
 
 void UIRewardCenterPanel::ShowSubPannel(Object& view) {
-    for (Object* each : {RewardFirstPannel, RewardVideoPanel, RewardCoinPanel}) each->SetActive(each == &view);
+    for (const auto& each : {RewardFirstPannel, RewardVideoPanel, RewardCoinPanel}) each->SetActive(each == &view);
     Tweens::Kill(view);
     view.SetLocalScale(0);
     Tweens::Scale(view, 1.f, kAppearSeconds);

@@ -56,7 +56,7 @@ void UILuckyWheelRuleItem::CheckIcon(const TurnplateRewardData& data) {
 }
 
 void UILuckyWheelRuleItem::SetTextColor(bool ShowYellow) {
-    for (Label* label : {mName, mCount}) label->SetColor(ShowYellow ? TextYellowColor : TextGrayColor);
+    for (const auto& label : {mName, mCount}) label->SetColor(ShowYellow ? TextYellowColor : TextGrayColor);
 }
 
 void UILuckyWheelRuleItem::SetEquipmentShowState(bool IsEquipment) {

@@ -28,7 +28,6 @@ Prefix ReadPrefix(std::string_view bytes) {
 }  // namespace
 
 bool FrameCutter::Feed(std::string_view bytes, const std::function<void(std::string_view)>& onFrame) {
-    mReceiveBuff.reserve(kMaxFrameSize);
     mReceiveBuff.append(bytes);
 
     std::string_view rest = mReceiveBuff;

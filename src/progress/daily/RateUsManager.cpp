@@ -25,7 +25,7 @@ void AddTodayGameCount() {
 }
 
 int GetTodayGameCount() {
-    return GetPrefs().GetInt(RateUsTodayGameCountKey);
+    return Stored::Count(RateUsTodayGameCountKey);
 }
 
 bool TakePrompt() {

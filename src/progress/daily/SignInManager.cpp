@@ -31,7 +31,7 @@ bool RewardCenterManager::haveFreeCoin() {
 
 bool RewardCenterManager::canSevenDaySignIn() {
     const bool hasDaysLeft =
-        GetPrefs().GetInt(SignInManager::kSevenDayIndexKey) < SevenDaySignInRewardC::mRewards().Count();
+        Stored::Count(SignInManager::kSevenDayIndexKey) < SevenDaySignInRewardC::mRewards().Count();
     return hasDaysLeft && Stored::IsNewDaySince(Stored::Date(SignInManager::kSevenDayDateKey));
 }
 

@@ -41,7 +41,7 @@ bool ReadProgress(DailyTasksData& task) {
     std::string stateName;
     const bool hasParts = ParseParts(text, '\t', task.currentCount, stateName);
     const auto state = std::ranges::find(kStateNames, stateName);
-    if (!hasParts || state == kStateNames.end()) {
+    if (!hasParts || !Stored::IsCount(task.currentCount) || state == kStateNames.end()) {
         if (!text.empty()) Stored::ReportGarbled(KeyOf(task));
         return false;
     }

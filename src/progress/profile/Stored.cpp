@@ -13,6 +13,14 @@ void SetFlag(std::string_view key, bool value) {
     GetPrefs().SetString(key, value ? "true" : "false");
 }
 
+int Number(std::string_view key, int absent, int least, int most) {
+    const int number = GetPrefs().GetInt(key, absent);
+    if (number >= least && number <= most) return number;
+    ReportGarbled(key);
+    GetPrefs().Erase(key);
+    return absent;
+}
+
 std::optional<DateTime> Date(std::string_view key) {
     const std::string text = GetPrefs().GetString(key);
     if (text.empty()) return std::nullopt;

@@ -12,6 +12,12 @@ namespace {
 constexpr std::string_view kRushKey = "PvpLimitStorage";
 constexpr std::string_view kRoundKey = "PvpRoundStorage";
 
+/// The rival plans an arrow for each one of the player's, so an absurd average must not reach it.
+bool IsAverage(float value) {
+    constexpr float kLargest = 10'000;
+    return value >= 0 && value <= kLargest;
+}
+
 template <class Info>
 const Info& Fetch(std::map<int, Info>& cache, std::string_view keyStart, int stageId) {
     const auto [entry, isNew] = cache.try_emplace(stageId);
@@ -19,7 +25,7 @@ const Info& Fetch(std::map<int, Info>& cache, std::string_view keyStart, int sta
     if (isNew) {
         const std::string key = fmt::format("{}{}", keyStart, stageId);
         const std::string text = GetPrefs().GetString(key);
-        if (!info.DeCode(text)) {
+        if (!info.DeCode(text) || !Stored::IsCount(info.mPlaySum) || !Stored::IsCount(info.mWinCount)) {
             if (!text.empty()) Stored::ReportGarbled(key);
             info.Init(stageId);
         }
@@ -68,7 +74,7 @@ std::string PvpLimitStorageInfo::EnCode() const {
 }
 
 bool PvpLimitStorageInfo::DeCode(std::string_view text) {
-    return ParseParts(text, '|', mStageId, mPlaySum, mRing, mArrow, mWinCount);
+    return ParseParts(text, '|', mStageId, mPlaySum, mRing, mArrow, mWinCount) && IsAverage(mRing) && IsAverage(mArrow);
 }
 
 void PvpLimitStorageInfo::OutputInfo() const {
@@ -91,7 +97,7 @@ std::string PvpRoundStorageInfo::EnCode() const {
 }
 
 bool PvpRoundStorageInfo::DeCode(std::string_view text) {
-    return ParseParts(text, '|', mStageId, mPlaySum, mRing, mWinCount, mRingOffset);
+    return ParseParts(text, '|', mStageId, mPlaySum, mRing, mWinCount, mRingOffset) && IsAverage(mRing);
 }
 
 void PvpRoundStorageInfo::OutputInfo() const {

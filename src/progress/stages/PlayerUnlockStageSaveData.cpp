@@ -15,10 +15,10 @@ constexpr std::string_view kLastMapKey = "PlayerLastPlayMapIDSaveTag";
 }  // namespace
 
 void PlayerUnlockStageSaveData::LoadData() {
-    PlayerLastPlayMapID = GetPrefs().GetInt(kLastMapKey, 1);
+    const int mapCount = MapStarsC::GetMapsCount();
+    PlayerLastPlayMapID = Stored::Number(kLastMapKey, 1, 1, mapCount);
 
     // The stored flags are laid over all maps, so that a chapter added since can be unlocked.
-    const int mapCount = MapStarsC::GetMapsCount();
     for (int mapID = 1; mapID <= mapCount; ++mapID) mUnlockStage[mapID] = false;
     const std::string text = GetPrefs().GetString(kUnlocksKey);
     for (std::string_view item : SplitFilled(text, ',')) {

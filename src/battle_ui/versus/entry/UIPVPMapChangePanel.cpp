@@ -59,7 +59,8 @@ void UIPVPMapItem::Describe(Fields& fields) {
 
 void UIPVPMapItem::Init(PVPChangePanelMode mode) {
     TimeLimitTarget->SetActive(mode == PVPChangePanelMode::pvpTimeLimit);
-    for (Object* target : {RoundTargetLeft, RoundTargetRight}) target->SetActive(mode == PVPChangePanelMode::pvpRound);
+    for (const auto& target : {RoundTargetLeft, RoundTargetRight})
+        target->SetActive(mode == PVPChangePanelMode::pvpRound);
 }
 
 }  // namespace wm

@@ -88,10 +88,10 @@ void UIPVPMatchingPanel::Init(MatchingPanelState state, bool IsRv) {
 void UIPVPMatchingPanel::Reset() {
     Tweens::KillTree(GetObject());
     Match::ShowContestant(true, *Player1_face, *Player1_Name);
-    for (Label* entry : {Entry1, Entry2}) entry->SetKey(IsPayout() ? "PVE_UI_PRIZE" : "PVP_UI_EntryFee");
+    for (const auto& entry : {Entry1, Entry2}) entry->SetKey(IsPayout() ? "PVE_UI_PRIZE" : "PVP_UI_EntryFee");
     SetRVBtn(false);
-    for (Object* mark : {Winner1, Winner2}) mark->SetActive(false);
-    for (CanvasGroup* group : {PlayerSliderSelf, EnemySliderSelf, mSearching}) group->SetAlpha(0);
+    for (const auto& mark : {Winner1, Winner2}) mark->SetActive(false);
+    for (const auto& group : {PlayerSliderSelf, EnemySliderSelf, mSearching}) group->SetAlpha(0);
     SetEnterFee(0, 0);
     ShowPurse();
     Profile().ReFlashCoin.Subscribe(Opening(), [this] { ShowPurse(); });

@@ -88,8 +88,8 @@ void UIPVPResultPanelInGame::Describe(Fields& fields) {
 
 void UIPVPResultPanelInGame::Init(const RoundSettlement& data, PlayerType FirstType) {
     const bool isPlayerLeft = FirstType != PlayerType::AI;
-    for (Label* verdict : {WIN, Lose, Draw}) verdict->SetAlpha(0);
-    for (Label* score : {Txt_LeftScore, Txt_RightScore}) {
+    for (const auto& verdict : {WIN, Lose, Draw}) verdict->SetAlpha(0);
+    for (const auto& score : {Txt_LeftScore, Txt_RightScore}) {
         score->SetColor(kWhite);
         score->GetObject().SetLocalScale(1);
     }

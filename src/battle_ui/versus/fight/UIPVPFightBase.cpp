@@ -37,7 +37,7 @@ void UIPVPFightBase::BtnSC_OnEnter() {
 void UIPVPFightBase::Initinfo(VersusModel& model) {
     mIsPlayerLeft = model.SideOf(PlayerType::Authority) == BrithType::Left;
     ChangeInfo();
-    for (Object* control : {mPauseButton, CannelShoot}) control->SetActive(true);
+    for (const auto& control : {mPauseButton, CannelShoot}) control->SetActive(true);
     model.RegisterChangeWindUI(WhileOpen([this](const WindInfo& info) { CreatImgWind(info); }));
 
     // Left over from a stage, the mark would lose this match whatever its score.
@@ -70,7 +70,7 @@ void UIPVPFightBase::CreatShootScore(int Score) {
 }
 
 void UIPVPFightBase::EndPlay() {
-    for (Object* control : {mPauseButton, CannelShoot}) control->SetActive(false);
+    for (const auto& control : {mPauseButton, CannelShoot}) control->SetActive(false);
     if (ImgWind* wind = GetObject().GetInChildren<ImgWind>()) wind->Returnself();
 }
 

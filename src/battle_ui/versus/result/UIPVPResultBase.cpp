@@ -56,7 +56,7 @@ void UIPVPResultBase::Initinfo(GameRusult result, float staySeconds, std::initia
 
     Match::ShowContestant(true, *playerHead, *playerName);
     Match::ShowContestant(false, *AiHead, *AiName);
-    for (CanvasGroup* picture : {Win, Loss, Draw}) picture->SetActive(false);
+    for (const auto& picture : {Win, Loss, Draw}) picture->SetActive(false);
     PlayOutcome();
     ReportEnd(NowState, hasLeft, figures);
     Invoke("CloseSelf", staySeconds, [this] { CloseSelf(); });

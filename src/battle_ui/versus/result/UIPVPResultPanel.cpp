@@ -35,8 +35,8 @@ void UIPVPResultPanel::ChangeScoreText(int PlayerScore, int EnemyScore) {
 void UIPVPResultPanel::PlayOpening() {
     ScorePlayer->SetLocalPosition(kOrgScorePlayer);
     ScoreEnemy->SetLocalPosition(kOrgScoreEnemy);
-    for (Object* part : {MaoHao, Info}) part->SetLocalScale(0);
-    for (Label* total : {TempPlayerScore, TempEnemyScore}) Pulse(total->GetObject(), kScorePulse);
+    for (const auto& part : {MaoHao, Info}) part->SetLocalScale(0);
+    for (const auto& total : {TempPlayerScore, TempEnemyScore}) Pulse(total->GetObject(), kScorePulse);
     Sequence(*this)
         .InsertCall(kInfoTime, [this] { Pulse(*Info, kInfoPulse); })
         .Insert(kScoresTime, Tweens::MoveLocalX(*ScorePlayer, kPlayerX, kStepSeconds))

@@ -15,7 +15,7 @@ constexpr int kDays = 7;
 WINDMARK_COMPONENT(UISignInPanel);
 
 int UISignInPanel::currentSignInIndex() {
-    return GetPrefs().GetInt(SignInManager::kSevenDayIndexKey);
+    return Stored::Count(SignInManager::kSevenDayIndexKey);
 }
 
 bool UISignInPanel::canSignInToday() {

@@ -19,7 +19,7 @@ constexpr float kRowHeight = 120;
 WINDMARK_COMPONENT(pkUIDailySignInPanel);
 
 int pkUIDailySignInPanel::currentSignInIndex() {
-    return GetPrefs().GetInt(SignInManager::kDailyIndexKey);
+    return Stored::Count(SignInManager::kDailyIndexKey);
 }
 
 bool pkUIDailySignInPanel::canSignInToday() {
