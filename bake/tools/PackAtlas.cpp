@@ -1,5 +1,6 @@
-// pack_atlas PREFIX PICTURE...
+// pack_atlas [--half] PREFIX PICTURE...
 // Packs PNG files into the pages PREFIX_0.png, PREFIX_1.png, ... and prints "page x y width height" for each.
+// With --half, each page also gets a copy of half the size, PREFIX_0.half.png, which small windows load instead.
 
 #include <stb_image.h>
 #include <stb_image_write.h>
@@ -66,13 +67,35 @@ void Bleed(Image& image) {
     }
 }
 
-/// Empty rows would cost the game memory, so a page ends soon after its last sprite.
-int UsedHeight(const std::vector<stbrp_rect>& cells) {
-    int bottom = 1;
+/// Empty rows and columns would cost the game memory, so a page ends soon after its last sprite.
+Image PageFor(const std::vector<stbrp_rect>& cells) {
+    int right = 1, bottom = 1;
     for (const stbrp_rect& cell : cells) {
-        if (cell.was_packed) bottom = std::max(bottom, cell.y + cell.h);
+        if (!cell.was_packed) continue;
+        right = std::max(right, cell.x + cell.w);
+        bottom = std::max(bottom, cell.y + cell.h);
     }
-    return (bottom + kSmallestPage - 1) / kSmallestPage * kSmallestPage;
+    const auto roundUp = [](int length) { return (length + kSmallestPage - 1) / kSmallestPage * kSmallestPage; };
+    return {roundUp(right), roundUp(bottom)};
+}
+
+/// Each pixel is the mean of four, whose colours count by their opacity.
+Image Halved(Image& page) {
+    Image half(page.width / 2, page.height / 2);
+    for (int y = 0; y < half.height; ++y) {
+        for (int x = 0; x < half.width; ++x) {
+            int r = 0, g = 0, b = 0, a = 0;
+            for (int corner = 0; corner < 4; ++corner) {
+                const Pixel from = page.At(2 * x + corner % 2, 2 * y + corner / 2);
+                r += from.r * from.a, g += from.g * from.a, b += from.b * from.a, a += from.a;
+            }
+            const auto mean = [](int sum, int count) {
+                return static_cast<unsigned char>((sum + count / 2) / std::max(count, 1));
+            };
+            half.At(x, y) = {mean(r, a), mean(g, a), mean(b, a), mean(a, 4)};
+        }
+    }
+    return half;
 }
 
 /// Places the cells on the smallest page that holds them all, or as many as fit on the largest.
@@ -82,7 +105,7 @@ Image Arrange(std::vector<stbrp_rect>& cells) {
         stbrp_context context;
         stbrp_init_target(&context, width, height, nodes.data(), kLargestPage);
         if (stbrp_pack_rects(&context, cells.data(), static_cast<int>(cells.size())) || height == kLargestPage) {
-            return {width, UsedHeight(cells)};
+            return PageFor(cells);
         }
     }
 }
@@ -102,7 +125,7 @@ void Save(const Image& page, const std::string& path) {
     }
 }
 
-void Pack(const std::string& prefix, const std::vector<std::string>& paths) {
+void Pack(const std::string& prefix, const std::vector<std::string>& paths, bool withHalf) {
     std::vector<Image> sprites;
     std::vector<stbrp_rect> waiting;
     for (const std::string& path : paths) {
@@ -122,7 +145,9 @@ void Pack(const std::string& prefix, const std::vector<std::string>& paths) {
             Paste(sprite, cell, page);
             places[cell.id] = {number, cell.x + kPadding, cell.y + kPadding, sprite.width, sprite.height};
         }
-        Save(page, prefix + "_" + std::to_string(number) + ".png");
+        const std::string stem = prefix + "_" + std::to_string(number);
+        Save(page, stem + ".png");
+        if (withHalf) Save(Halved(page), stem + ".half.png");
         std::erase_if(waiting, [](const stbrp_rect& cell) { return cell.was_packed; });
     }
 
@@ -136,8 +161,10 @@ void Pack(const std::string& prefix, const std::vector<std::string>& paths) {
 
 int main(int argc, char** argv) {
     try {
-        if (argc < 3) throw std::runtime_error("usage: pack_atlas PREFIX PICTURE...");
-        Pack(argv[1], {argv + 2, argv + argc});
+        const bool withHalf = argc > 1 && std::strcmp(argv[1], "--half") == 0;
+        const int first = withHalf ? 2 : 1;
+        if (argc < first + 2) throw std::runtime_error("usage: pack_atlas [--half] PREFIX PICTURE...");
+        Pack(argv[first], {argv + first + 1, argv + argc}, withHalf);
         return 0;
     } catch (const std::exception& error) {
         std::cerr << error.what() << '\n';

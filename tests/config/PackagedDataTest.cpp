@@ -99,6 +99,7 @@ TEST_F(PackagedData, Chapters) {
     EXPECT_TRUE(RunsFromTo(MapStarsC::mMaps(), 1, MapStarsC::GetMapsCount()));
     int stagesBefore = 0, starsNeeded = 0;
     for (const MapStarsData& map : MapStarsC::mMaps()) {
+        ExpectText(fmt::format("MAP_NAME_{}", map.id));
         EXPECT_LT(map.mapStageNumber, spacing) << "or the chapter's last stage never shows its stars";
         for (int point = 1; point <= map.mapStageNumber; ++point) {
             EXPECT_TRUE(StageC::StageInfoC().Contains(point + spacing * (map.id - 1)));

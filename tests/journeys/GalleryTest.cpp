@@ -1,6 +1,7 @@
 #include "battle/targets/TargetScoreBase.h"
 #include "battle_ui/VersusFixture.h"
 #include "engine/core/Text.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/graphics/Label.h"
 #include "progress/stages/StageInforManager.h"
 #include "progress/stages/StageMapUnlockManager.h"
@@ -48,7 +49,8 @@ protected:
         archer.WaitUntilReady();
         Look(fmt::format("{}-rest", name));
         archer.Draw();
-        archer.AimAt(archer.BestFace()->GetObject(), {});
+        const Object& face = archer.BestFace()->GetObject();
+        archer.AimAt(face, face.Require<MeshRenderer>().GetMesh()->LocalBounds().Center());
         Look(fmt::format("{}-draw", name));
         archer.Release();
         game.Wait(0.15f);
@@ -83,7 +85,7 @@ TEST_F(Gallery, FirstStart) {
     Tap("InfoPanel");
     archer.PlayOut();
     game.WaitUntil([&] { return game.IsShown("FinishBanner"); });
-    game.Wait(0.5f);
+    game.Wait(1.5f);
     Look("finish");
     Reach("pkUIPVEShowMissionDataPanel/BtnPlay");
     Look("first-stage");
@@ -180,7 +182,7 @@ TEST_F(Gallery, Versus) {
     for (const std::string mode : {"Rush", "Round"}) {
         Visit(mode, mode + "-menu");
         Visit(OnCard(0, "ImgBG"), mode + "-search", 2);
-        game.Wait(3.5f);
+        game.Wait(5);
         Look(mode + "-found");
         game.WaitForState(EGameStateType::Gameing);
         ShootRing(10);
@@ -190,7 +192,7 @@ TEST_F(Gallery, Versus) {
         Look(mode + "-match");
         while (GameMain::Instance()->CurGameStateType() == EGameStateType::Gameing) ShootRing(10);
         game.WaitForState(EGameStateType::BattleResourceClear);
-        game.Wait(4);
+        game.Wait(2.5f);
         Look(mode + "-result");
         game.TapAt(ScreenSize() / 2.f);
         Reach("BtnBack");

@@ -1,4 +1,4 @@
-"""Each chapter's logo: a little view of it with its name."""
+"""Each chapter's logo: a little view of it, with room below for its name."""
 
 from _scenery import *
 
@@ -11,8 +11,7 @@ def logo(name, sky, ground, *things):
         path("M0 92Q60 74 110 86T184 80V156H0Z", Gradient(*ground)),
         *(inked(shape, width=1.6).at(x, y, size) for shape, x, y, size in things),
     )
-    title = inked(lettering(name, WIDTH / 2, 119, min(34, 280 / len(name)), WHITE), width=4)
-    save(name, WIDTH, HEIGHT, inked(view), title, scale=2)
+    save(name, WIDTH, HEIGHT, inked(view), scale=2)
 
 
 logo("Meadow", ("#5CC8FF", "#DFF6FF"), ("#A5DB72", "#58B23C"), (oak(), 30, 98, 0.6), (windmill(), 90, 98, 0.66), (butt(), 148, 100, 0.7))

@@ -17,4 +17,3 @@ for number in range(20):
     narrow = str(number).count("1")
     save_centred(f"f{number}", 106 * len(str(number)) - 34 * narrow + 18, HEIGHT, sign(str(number), SHADED))
 save_centred("f-", 84, HEIGHT, sticker(box(-28, -12, 56, 28, 6, SHADED), width=8, drop=8))
-save_centred("miss", 320, 120, sign("MISS", RED.face, 116))

@@ -30,7 +30,7 @@ def _make(project, scripts, folder, drawings, generators, output):
             raise BakeError(folder, 1, "the scripts write no sprite")
         pictures = [scratch / f"{name}.png" for name in drawings]
         sprites = {name: _rasterise(drawings[name], picture) for name, picture in zip(drawings, pictures)}
-        places = _pack(project.packer, folder, pictures, output / "SpriteAtlas")
+        places = _pack(project.packer, folder, pictures, output / "SpriteAtlas", _is_fine(sprites.values()))
     for sprite, (page, *rect) in zip(sprites.values(), places):
         sprite.update(page=page, rect=rect)
     pages = [f"{folder.name}_{page}.png" for page in range(max(place[0] for place in places) + 1)]
@@ -57,7 +57,14 @@ def _rasterise(drawing, picture):
     scale = root.get("data-scale", float, DEFAULT_PIXELS_A_UNIT)
     pixels_wide, pixels_high = (max(1, round(length * scale)) for length in (width, height))
     run(["rsvg-convert", "--width", pixels_wide, "--height", pixels_high, "--output", picture, drawing], drawing)
-    return {"size": [width, height], "border": border}
+    return {"size": [width, height], "border": border, "scale": scale}
+
+
+def _is_fine(sprites):
+    """Whether most of an atlas has more than twice the pixels that a small window can show."""
+    pixels = [(sprite["size"][0] * sprite["size"][1] * sprite["scale"] ** 2, sprite["scale"]) for sprite in sprites]
+    fine = sum(count for count, scale in pixels if scale >= float(DEFAULT_PIXELS_A_UNIT))
+    return 2 * fine >= sum(count for count, _ in pixels)
 
 
 def _units(text):
@@ -65,8 +72,8 @@ def _units(text):
     return int(value) if value.is_integer() else value
 
 
-def _pack(packer, folder, pictures, target):
+def _pack(packer, folder, pictures, target, with_half):
     """Returns page, x, y, width and height of each picture."""
     target.mkdir()
-    listing = run([packer, target / folder.name, *pictures], folder).stdout
+    listing = run([packer, *(["--half"] if with_half else []), target / folder.name, *pictures], folder).stdout
     return [[int(word) for word in line.split()] for line in listing.splitlines()]

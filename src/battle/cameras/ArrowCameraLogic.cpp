@@ -24,6 +24,8 @@ constexpr float kGoneMetres = 100;
 // The slow motion of a winning arrow, in game time.
 constexpr float kCloseUpStart = 0.1f, kCloseUpEnd = 0.2f;
 constexpr float kSlowScale = 0.05f, kSlowDownSeconds = 0.05f, kSpeedUpSeconds = 0.1f;
+/// A low miss flies on under the ground to the back wall; the camera stays above it.
+constexpr float kLowestEye = 0.6f;
 
 }  // namespace
 
@@ -65,8 +67,9 @@ void ArrowCameraLogic::LateUpdate() {
     if (!IsOn() || !IsInPlay()) return;
     if (mIsMove && mFlyArrow) {
         mFlySpeed -= mFlySpeed * kSpeedLoss;
-        GetObject().SetPosition(
-            MoveTowards(GetObject().Position(), mFlyArrow->Position() + kStartOffset, DeltaTime() * mFlySpeed));
+        Vec3 behindArrow = mFlyArrow->Position() + kStartOffset;
+        behindArrow.y = std::max(behindArrow.y, kLowestEye);
+        GetObject().SetPosition(MoveTowards(GetObject().Position(), behindArrow, DeltaTime() * mFlySpeed));
     }
     LookAtArrow();
 }
@@ -74,7 +77,9 @@ void ArrowCameraLogic::LateUpdate() {
 void ArrowCameraLogic::LookAtArrow() {
     if (!mArrowLookPoint) return;
     const Vec3 point = mArrowLookPoint->Position();
-    GetObject().LookAt(glm::distance(point, mHitPos) < kGoneMetres ? point : mHitPos);
+    Vec3 watched = glm::distance(point, mHitPos) < kGoneMetres ? point : mHitPos;
+    watched.y = std::max(watched.y, 0.f);
+    GetObject().LookAt(watched);
 }
 
 void ArrowCameraLogic::PlanCloseUp(int ring, float chaseSeconds) {

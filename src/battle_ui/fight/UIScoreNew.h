@@ -19,7 +19,8 @@ public:
 private:
     Color ColorOf(int score) const;
 
-    Handle<Image> Img_Score, Img_ScoreLeft, Img_ScoreRight, Img_Miss;
+    Handle<Image> Img_Score, Img_ScoreLeft, Img_ScoreRight;
+    Handle<Object> Img_Miss;
     Color PointRed = Color::FromHex(0xFF0027), PointYellow = Color::FromHex(0xFFC800);
     Color PointBule = Color::FromHex(0x00C8FF), PointPop = Color::FromHex(0xD25FFF);
 };

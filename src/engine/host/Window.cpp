@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <fmt/core.h>
+#include <malloc.h>
 
 #include <stdexcept>
 
@@ -13,6 +14,7 @@ namespace {
 constexpr float kShortestShape = 4.f / 3, kTallestShape = 21.f / 9, kUsualShape = 16.f / 9;
 constexpr int kMouseFinger = 0;
 constexpr int kSmallestSide = 160;
+constexpr int kLargeBlock = 512 * 1024;
 
 constexpr std::pair<SDL_Keycode, Key> kKeys[] = {
     {SDLK_BACKSPACE, Key::Backspace},
@@ -70,6 +72,8 @@ ScreenFit ScreenFit::Portrait(glm::ivec2 window) {
 }
 
 Window::Video::Video(bool offscreen) {
+    // Otherwise the C library raises this limit as it goes, and keeps the memory of every picture that was decoded.
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
     const bool driverChosen = SDL_getenv("SDL_VIDEODRIVER") != nullptr;
     if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -109,9 +113,7 @@ ScreenFit Window::Fit() const {
 
 void Window::Pump(World& world) {
     for (SDL_Event event; SDL_PollEvent(&event);) {
-        RunGuarded(nullptr, [&] {
-            Handle(event, world);
-        });
+        RunGuarded(nullptr, [&] { Handle(event, world); });
     }
     world.SetScreenSize(Fit().screenSize);
     if (world.KeepScreenAwake == (SDL_IsScreenSaverEnabled() == SDL_TRUE)) {

@@ -38,7 +38,7 @@ public:
         mScene = &world.Shared<RenderScene>();
         mTime = float(std::fmod(world.Time(), kTimeWrap));
         listTime = {};
-        device.BeginFrame();
+        device.BeginFrame(picture->Width());
         // Render textures come first, since the screen shows them.
         for (const Camera* camera : mScene->Cameras()) {
             if (!camera->target) continue;

@@ -5,6 +5,7 @@
 #include "config/stages/StageDataManager.h"
 #include "config/tables/ExConfig.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Interface.h"
 #include "frame/Config.h"
 #include "frame/GameDataCenter.h"
 #include "frame/GameMain.h"
@@ -69,6 +70,7 @@ class GameFSM_Login : public StateBehaviour {
 
     void ReadForm() {
         FormManager::ReadFroms();
+        Shared<Interface>().LanguageChanged();
         const Action goOn = [this] { _isNextAction = true; };
         if (GetPrefs().SetAsideFile().empty()) return goOn();
         UICommonTipPanel::Show(UIMatchType::THeight, "Common_Title_Tips", "PROFILE_DAMAGED", "Common_BTN_OK2", goOn);
@@ -123,28 +125,28 @@ class GameFSM_Login : public StateBehaviour {
 
 }  // namespace
 
-    /// They start in this order, and the account service needs the profile.
-    void AddManagers(Action configured) {
-        Object& root = Root();
-        root.Add<WWWDownload>();
-        root.Add<MainTaskProcessor>();
-        root.Add<GameDotting>();
-        root.Add<SaveManager>();
-        root.Add<AudioManager>();
-        root.Add<GameDataCenter>();
-        root.Add<GameServer>();
-        root.Add<VibratorManager>();
-        root.Add<NumberManager>();
-        root.Add<ShopGuideManager>();
-        root.Add<LocalNotificationManager>();
-        root.Add<ServerConfigDownFileManager>().Init(std::move(configured));
-    }
+/// They start in this order, and the account service needs the profile.
+void AddManagers(Action configured) {
+    Object& root = Root();
+    root.Add<WWWDownload>();
+    root.Add<MainTaskProcessor>();
+    root.Add<GameDotting>();
+    root.Add<SaveManager>();
+    root.Add<AudioManager>();
+    root.Add<GameDataCenter>();
+    root.Add<GameServer>();
+    root.Add<VibratorManager>();
+    root.Add<NumberManager>();
+    root.Add<ShopGuideManager>();
+    root.Add<LocalNotificationManager>();
+    root.Add<ServerConfigDownFileManager>().Init(std::move(configured));
+}
 
-    void StartOutsideServices() {
-        ResourceManager::Instance()->GetPrefab("Prefabs/Logic/pkBraskletSdk");
-        ResourceManager::Instance()->GetPrefab("Prefabs/Logic/pkAttributionCallbacks");
-        PoolManager::Instance()->GetPrefab("pkAdsLogic", nullptr, PrefabType::Logic);
-    }
+void StartOutsideServices() {
+    ResourceManager::Instance()->GetPrefab("Prefabs/Logic/pkBraskletSdk");
+    ResourceManager::Instance()->GetPrefab("Prefabs/Logic/pkAttributionCallbacks");
+    PoolManager::Instance()->GetPrefab("pkAdsLogic", nullptr, PrefabType::Logic);
+}
 
 void AddLoginState(GameStateMachine& states) {
     states.Add<GameFSM_Login>(EGameStateType::Login);

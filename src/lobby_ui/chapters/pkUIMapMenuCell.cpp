@@ -31,7 +31,8 @@ WINDMARK_COMPONENT(pkUIMapMenuCell);
 
 void pkUIMapMenuCell::Describe(Fields& fields) {
     fields.Ref("Txt_ShowStarCount", Txt_ShowStarCount).Ref("mTweener", mTweener).Ref("mChooseKuang", mChooseKuang);
-    fields.Ref("mLockMask", mLockMask).Ref("mShowLogo", mShowLogo).Action("BtnClick", [this] { BtnClick(); });
+    fields.Ref("mLockMask", mLockMask).Ref("mShowLogo", mShowLogo).Ref("mName", mName);
+    fields.Action("BtnClick", [this] { BtnClick(); });
 }
 
 void pkUIMapMenuCell::Init(Action moveToLeft, Action moveToRight) {
@@ -63,6 +64,7 @@ void pkUIMapMenuCell::LoadData() {
     mLockMask->SetActive(!unlocked);
     mShowLogo->SetSprite("MapLogo/" + chapter.mapLogo);
     mShowLogo->SetNativeSize();
+    mName->SetKey(fmt::format("MAP_NAME_{}", mID));
 }
 
 void pkUIMapMenuCell::TweenAction(bool chosen) {

@@ -7,7 +7,7 @@ namespace wm {
 class Image;
 class Label;
 
-/// A chapter's button in the carousel: its logo, and its stars or the stars that it costs.
+/// A chapter's button in the carousel: its logo and name, and its stars or the stars that it costs.
 class pkUIMapMenuCell : public UIBase {
 public:
     using UIBase::Init;
@@ -26,7 +26,7 @@ private:
     void LoadData();
     void BtnClick();
 
-    Handle<Label> Txt_ShowStarCount;
+    Handle<Label> Txt_ShowStarCount, mName;
     Handle<Object> mTweener, mChooseKuang, mLockMask;
     Handle<Image> mShowLogo;
     int mID = 1;

@@ -1,5 +1,7 @@
 #include "lobby_ui/chapters/pkUIUnlockMapPanel.h"
 
+#include <fmt/format.h>
+
 #include "config/tables/StageTables.h"
 #include "engine/ui/Widgets.h"
 #include "progress/stages/StageMapUnlockManager.h"
@@ -15,15 +17,15 @@ WINDMARK_COMPONENT(pkUIUnlockMapPanel);
 
 void pkUIUnlockMapPanel::Describe(Fields& fields) {
     Popup::Describe(fields);
-    fields.Ref("Logo", mLogo).Action("BtnClickUnLock", [this] { BtnClickUnLock(); }).Action("BtnClickLater", [this] {
-        BtnClickLater();
-    });
+    fields.Ref("Logo", mLogo).Ref("Name", mName);
+    fields.Action("BtnClickUnLock", [this] { BtnClickUnLock(); }).Action("BtnClickLater", [this] { BtnClickLater(); });
 }
 
 void pkUIUnlockMapPanel::Init(int mapID, Action unlockAction) {
     mMapID = mapID;
     mUnlockAction = std::move(unlockAction);
     mLogo->SetSprite("MapLogo/" + MapStarsC::GetDataById(mapID).mapLogo);
+    mName->SetKey(fmt::format("MAP_NAME_{}", mapID));
     ScaleIn(kScaleSeconds, Ease::OutBack);
 }
 

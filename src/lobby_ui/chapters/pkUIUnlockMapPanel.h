@@ -5,6 +5,7 @@
 namespace wm {
 
 class Image;
+class Label;
 
 /// Offers to unlock a chapter whose price the player's stars reach.
 class pkUIUnlockMapPanel : public Popup {
@@ -19,6 +20,7 @@ public:
 
 private:
     Handle<Image> mLogo;
+    Handle<Label> mName;
     int mMapID = 0;
     Action mUnlockAction;
 };

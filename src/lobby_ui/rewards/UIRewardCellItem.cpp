@@ -17,8 +17,8 @@ TimeSpan UIRewardCellItem::FreeWaitLeft() {
     return Profile().Reward_Free_LastDate.value_or(DateTime{}) + FreeWait() - Now();
 }
 
-std::string UIRewardCellItem::CoinsText(int amount, std::string_view gap) {
-    return fmt::format("{}{}{}", amount, gap, StrUtil::GetText("Reward_TEXT_Coins"));
+std::string UIRewardCellItem::CoinsText(int amount) {
+    return StrUtil::FormatText("REWARD_TEXT_COIN_AMOUNT", amount);
 }
 
 void UIRewardCellItem::Describe(Fields& fields) {

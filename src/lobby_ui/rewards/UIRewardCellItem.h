@@ -17,8 +17,8 @@ public:
     /// The time between two claims of the free coins.
     static TimeSpan FreeWait();
     static TimeSpan FreeWaitLeft();
-    /// "120  Coins".
-    static std::string CoinsText(int amount, std::string_view gap = "  ");
+    /// "120 Coins".
+    static std::string CoinsText(int amount);
 
     using UIBase::Init;
     void Init(heelRewardType rewardType);

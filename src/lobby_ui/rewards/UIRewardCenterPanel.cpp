@@ -174,7 +174,7 @@ void UIRewardCenterPanel::ClaimFreeCoins() {
     Profile().SetRewardFreeTime(Now());
     Profile().AddCurrency(ItemId::kCoins, Award, false);
     ReloadCells();
-    WatchCointText->SetText(UIRewardCellItem::CoinsText(Award, " "));
+    WatchCointText->SetText(UIRewardCellItem::CoinsText(Award));
     ShowSubPannel(*RewardVideoPanel);
     LocalNotificationManager::Instance()->SetNotificationMessage(StrUtil::GetText("PushReward_TEXT"),
                                                                  Now() + UIRewardCellItem::FreeWait());
@@ -212,7 +212,7 @@ void UIRewardCenterPanel::adCallBack(bool success) {
         ReportVideo(award_get_rv_succ, ClickType);
     }
     ReloadCells();
-    CoinCointText->SetText(UIRewardCellItem::CoinsText(Award, " "));
+    CoinCointText->SetText(UIRewardCellItem::CoinsText(Award));
     ShowSubPannel(*RewardCoinPanel);
 }
 

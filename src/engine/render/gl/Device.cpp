@@ -17,7 +17,9 @@ constexpr int kInstanceAttributes = sizeof(Instance) / sizeof(Vec4);
 constexpr float kShadowSlopeBias = 1.5f, kShadowConstantBias = 4;
 constexpr int kUploadStripRows = 64;
 /// How long a picture that can be read from its file again stays on the device without being drawn.
-constexpr int kIdleFrames = 20 * 60;
+constexpr int kIdleFrames = 5 * 60;
+/// Up to this width, in real pixels, a picture's copy of half the size has all the detail that can be seen.
+constexpr int kSmallWindow = 600;
 
 /// `#define` lines, written without touching the heap.
 class Variant {
@@ -95,6 +97,8 @@ struct Device::TextureObject : GpuObject {
     gl::Texture texture;
     gl::Framebuffer flat, deep;
     gl::Renderbuffer deepColor, deepDepth;
+    /// Of "X.png", the file "X.half.png". Empty until it has been looked for, and null if there is none.
+    std::optional<std::shared_ptr<Texture>> half;
 };
 
 struct Device::MeshObject : GpuObject {
@@ -127,7 +131,8 @@ Device::~Device() {
     for (const auto& object : mObjects) object->reset();
 }
 
-void Device::BeginFrame() {
+void Device::BeginFrame(int width) {
+    mIsSmall = width <= kSmallWindow;
     mStats = {};
     ++mFrame;
     for (const auto& object : mObjects)
@@ -229,7 +234,19 @@ Texture Device::ReadBack(const Texture& picture) {
 
 // Resources
 
+const Texture* Device::HalfOf(const Texture& texture) {
+    if (texture.mFile.empty()) return nullptr;
+    auto& object = Linked<TextureObject>(texture.mGpu);
+    object.keepUntil = mFrame + kIdleFrames;
+    if (!object.half) {
+        const std::filesystem::path file = std::filesystem::path(texture.mFile).replace_extension(".half.png");
+        object.half = std::filesystem::exists(file) ? Texture::FromFile(file, texture.mSampling) : nullptr;
+    }
+    return object.half->get();
+}
+
 Device::TextureObject& Device::Bind(const Texture& texture, int unit) {
+    if (const Texture* half = mIsSmall ? HalfOf(texture) : nullptr) return Bind(*half, unit);
     auto& object = Linked<TextureObject>(texture.mGpu);
     const bool isNew = !object.texture.Exists();
     glActiveTexture(GL_TEXTURE0 + unit);

@@ -28,7 +28,8 @@ public:
     ~Device();
 
     /// Resets the counts, and frees what was held for resources that have ended and for pictures long unused.
-    void BeginFrame();
+    /// `width` is that of the screen's picture.
+    void BeginFrame(int width);
     const FrameStats& Stats() const { return mStats; }
 
     /// Draws straight into a render texture, without depth.
@@ -64,6 +65,7 @@ private:
 
     template <class T>
     T& Linked(const GpuLink& link);
+    const Texture* HalfOf(const Texture& texture);
     TextureObject& Bind(const Texture& texture, int unit);
     void Upload(const Texture& texture);
     void Bind(const Mesh& mesh);
@@ -80,6 +82,7 @@ private:
     glm::ivec2 mTargetSize, mClipMin, mClipMax;
     std::uint64_t mFrame = 0;
     FrameStats mStats;
+    bool mIsSmall = false;
 };
 
 }  // namespace wm
