@@ -10,6 +10,8 @@ LITERAL = r'"((?:[^"\\\n]|\\.)*)"'
 LOOKUP = r"\b(?:GetText|FormatText|SetKey|Tips::Show)\(\s*" + LITERAL
 # The names under which the profile is stored look like text keys.
 PROFILE_KEYS = ROOT / "src/progress/profile/Keys.h"
+# So do the names under which the lobby reports its clicks.
+CLICK_NAME = re.compile("Main_(Shop|Setting|Equip|Profile|PVE|PVP)").match
 
 
 def read(path):
@@ -58,7 +60,7 @@ class TextKeys(unittest.TestCase):
         missing = {
             f"{path.relative_to(ROOT)}: {text}"
             for text, path, is_certain in self.mentions
-            if (is_certain or looks_like_key(text)) and not self.keys_meant_by(text)
+            if (is_certain or looks_like_key(text) and not CLICK_NAME(text)) and not self.keys_meant_by(text)
         }
         self.assertEqual(missing, set())
 

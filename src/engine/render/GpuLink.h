@@ -19,8 +19,8 @@ class GpuLink {
 public:
     GpuLink() = default;
     GpuLink(const GpuLink&) {}
-    GpuLink& operator=(const GpuLink&) {
-        mObject.reset();
+    GpuLink& operator=(const GpuLink& other) {
+        if (this != &other) mObject.reset();
         return *this;
     }
 

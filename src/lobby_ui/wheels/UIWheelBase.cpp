@@ -187,7 +187,7 @@ void UIWheelBase::WheelToGoAction(const Object& slot) {
 
 /// The clatter rises with the wheel's speed. It ends by itself, whatever becomes of the wheel.
 void UIWheelBase::PlaySpinSound() const {
-    const auto half = static_cast<float>(WheelRunningTime / 2);
+    const float half = std::floor(static_cast<float>(WheelRunningTime) / 2);
     AudioManager::Instance()->CreateAudio(AudioEnum::pkaudio_seSpinTurn, true, [half](AudioSource& sound) {
         Sequence(sound)
             .Append(sound.TweenPitch(kTopPitch, half).With(Ease::InQuart))

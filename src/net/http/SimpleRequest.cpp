@@ -31,7 +31,7 @@ std::string FromUtf16(std::string bytes) {
     char *in = bytes.data(), *out = text.data();
     std::size_t inLeft = bytes.size(), outLeft = text.size();
     const iconv_t converter = iconv_open("UTF-8", "UTF-16LE");
-    if (converter == reinterpret_cast<iconv_t>(-1)) return {};
+    if (reinterpret_cast<std::intptr_t>(converter) == -1) return {};
     iconv(converter, &in, &inLeft, &out, &outLeft);
     iconv_close(converter);
     return text.substr(0, text.size() - outLeft);

@@ -45,9 +45,9 @@ public:
         mThread.join();
 
         asio::error_code error;
-        if (mConnected.exchange(false)) mSocket.shutdown(tcp::socket::shutdown_both, error);
+        if (mConnected.exchange(false)) std::ignore = mSocket.shutdown(tcp::socket::shutdown_both, error);
         ReportCloseError(error);
-        mSocket.close(error);
+        std::ignore = mSocket.close(error);
         ReportCloseError(error);
     }
 
@@ -86,7 +86,7 @@ private:
     }
 
     bool FinishConnect(asio::error_code error) {
-        if (!error) mSocket.set_option(tcp::no_delay(true), error);
+        if (!error) std::ignore = mSocket.set_option(tcp::no_delay(true), error);
         if (error) {
             Log::Warning(error.message());
             return false;

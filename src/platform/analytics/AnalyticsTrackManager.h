@@ -15,8 +15,8 @@ public:
     void TrackEvent(EAnalyticsEvent type, Properties properties = {});
 
     /// For `start_battle`, which takes only the stage, and `end_battle`. The duration is in seconds.
-    void TrackBattle(EAnalyticsEvent event, EBattleStageType stageType, int stageId, EBattleResult result = {},
-                     int duration = 0, bool isFirst = false, int star = 0);
+    void TrackBattle(EAnalyticsEvent event, EBattleStageType stageType, int stageId,
+                     EBattleResult result = EBattleResult::draw, int duration = 0, bool isFirst = false, int star = 0);
     void TrackGetEquipment(int type, int num, int equipmentId);
     void TrackPreviewReward(EAnalyticsEvent event, int rewardID, bool isShowAd);
     void TrackTask(EAnalyticsEvent event, int taskId);

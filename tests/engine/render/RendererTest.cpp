@@ -195,7 +195,7 @@ TEST_F(Rendering, AnImageEffectChangesWhatLiesBelowAndNotWhatComesAfter) {
 TEST_F(Rendering, TheSceneIsSparedOnlyBehindAnInterfaceThatHidesAllOfIt) {
     game.Make(R"(<Node><Camera exceptLayers="5"/><Model name="Target" src="Models/RingTarget" pos="0 0 9"/></Node>)");
     Object& screen = game.Make(R"(<Canvas match="width" layer="5"><Camera screenSpace="true" depth="1" layers="5"/>
-        <Image anchor="stretch" margin="0 100 0 0"/><Image name="Bar" anchor="stretch-top" pivot="top" size="100"/></Canvas>)");
+        <Image name="Page" anchor="stretch" margin="0 100 0 0"/><Image name="Bar" anchor="stretch-top" pivot="top" size="100"/></Canvas>)");
     game.Step();
     EXPECT_LT(game.Draw().triangles, 10);
     screen.At("Bar").SetSizeDelta({0, 98});
