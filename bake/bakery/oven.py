@@ -69,7 +69,12 @@ class _Oven:
 
     def _is_fresh(self, name, key, present):
         entry = self._ledger.jobs.get(name)
-        return entry and entry["key"] == key and present.issuperset(entry["outputs"])
+        is_whole = entry and entry["key"] == key and present.issuperset(entry["outputs"])
+        return is_whole and entry.get("times") == self._times(entry["outputs"])
+
+    def _times(self, outputs):
+        """The stage editor writes among the results too, and what it wrote must not outlive its source."""
+        return [(self._project.resources / output).stat().st_mtime_ns for output in outputs]
 
     def _run(self, name, job, key):
         """A job that fails leaves its earlier results in place, and is tried again by the next bake."""
@@ -80,7 +85,8 @@ class _Oven:
             except BakeError as error:
                 self._report.errors.append(str(error))
                 return
-            self._ledger.jobs[name] = {"key": key, "outputs": self._install(results)}
+            outputs = self._install(results)
+            self._ledger.jobs[name] = {"key": key, "outputs": outputs, "times": self._times(outputs)}
             self._report.baked.append(name)
 
     def _make(self, job, key, results):

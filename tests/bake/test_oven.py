@@ -1,3 +1,5 @@
+import os
+
 from workshop import Workshop
 
 MODEL = "import sys, pathlib\nfrom _names import NAME\npathlib.Path(sys.argv[1], NAME + '.glb').write_text('glTF')\n"
@@ -17,6 +19,9 @@ class OvenTest(Workshop):
         (self.project.assets / "shaders/Sky.glsl").unlink()
         self.assertEqual(self.bake(), ["tables/bow.tsv", "templates/Prefabs/A.xml"])
         self.assertEqual(self.outputs(), ["Form/bow.txt", "Prefabs/A.xml"])
+
+        os.utime(self.project.resources / "Form/bow.txt", ns=(0, 0))
+        self.assertEqual(self.bake(), ["tables/bow.tsv"])
         self.assertEqual(self.baked("Form/bow.txt"), "id\tname\r\n1\tYew\r\n")
 
     def test_a_broken_source_fails_until_mended_and_holds_up_no_other(self):

@@ -85,7 +85,7 @@ TEST_F(Gallery, FirstStart) {
     Tap("InfoPanel");
     archer.PlayOut();
     game.WaitUntil([&] { return game.IsShown("FinishBanner"); });
-    game.Wait(1.5f);
+    game.Wait(1);
     Look("finish");
     Reach("pkUIPVEShowMissionDataPanel/BtnPlay");
     Look("first-stage");
@@ -131,12 +131,13 @@ TEST_F(Gallery, Worlds) {
         StageMapUnlockManager::SetPlayerLastPlayMapID(chapter);
         WinStages(chapter, kStagesInAChapter - 1);
         Resume();
-        Visit("Adventure", fmt::format("map-{}", chapter), 2);
-        if (!game.Find("pkUIPVEShowMissionDataPanel"))
-            StageEntry::Open(StageInforManager::GetStageIDByIndex(kStagesInAChapter, chapter));
+        Tap("Adventure");
+        Visit("pkUIPVEShowMissionDataPanel/BtnClose", fmt::format("map-{}", chapter));
+        StageEntry::Open(StageInforManager::GetStageIDByIndex(kStagesInAChapter, chapter));
         Tap("pkUIPVEShowMissionDataPanel/BtnPlay");
         game.WaitForState(EGameStateType::Gameing);
         archer.WaitUntilReady();
+        game.Wait(2);
         Look(fmt::format("world-{}", chapter));
     }
 }

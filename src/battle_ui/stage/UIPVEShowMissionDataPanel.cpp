@@ -63,6 +63,7 @@ void UIPVEShowMissionDataPanel::ShowRanks(const NewStageData& stage, const CoinD
     const std::array pay{coins.bronze, coins.sliver, coins.gold};
     for (int i = 0; i < kMostStars; ++i) {
         const auto label = [&](std::string_view path) -> Label& { return mRanks.at(i)->At(path).Require<Label>(); };
+        mRanks.at(i)->SetActive(i == kMostStars - 1 || !IsAllOrNothing(stage.mModleType));
         label("Score").SetNumber(scores[i]);
         label("Point").SetText(StrUtil::FormatText("PVE_Rich_LevelInfo_ScoreRank", scores[i]));
         label("Gold/Label").SetNumber(pay[i]);
