@@ -117,6 +117,17 @@ TEST_F(DamagedInput, Templates) {
     }
 }
 
+TEST_F(DamagedInput, TemplatesThatOnceCrashedOrHung) {
+    for (const char* text : {
+             R"(<NewUIManager/>)",
+             R"(<ParticleSystem prewarm="true" loop="true" rate="9" lifetime="1e38"/>)",
+             R"(<ParticleSystem burst="2147483647" limit="2147483647"/>)",
+         }) {
+        game.Make(text);
+        game.Step();
+    }
+}
+
 TEST_F(DamagedInput, AccountReplies) {
     const std::vector<std::string> replies = {
         R"({"act":1,"sync":"1803891600","uid":"7f3a","regTime":"2027-03-01 10:00:00"})",

@@ -3,7 +3,9 @@
 
 #include "battle/archer/PlayerAuthority.h"
 #include "battle/modes/ModelBase.h"
+#include "config/stages/StageDataManager.h"
 #include "config/tables/RewardTables.h"
+#include "config/tables/VersusTables.h"
 #include "engine/host/Window.h"
 #include "frame/Config.h"
 #include "frame/GameDataCenter.h"
@@ -110,7 +112,8 @@ TEST(Repeating, TheSameStrokesScoreTheSameInASmallAndALargeWindow) {
 }
 
 TEST(Repeating, BattleAfterBattleLeavesMemoryAndObjectsFlat) {
-    constexpr int kBattlesInALap = 4, kWarmUpLaps = 2;
+    using enum ModelType;
+    constexpr int kBattlesInALap = 6, kWarmUpLaps = 2;
     constexpr double kNoiseKilobytes = 64;
     const GameHeap heap;
     Driver game;
@@ -120,11 +123,23 @@ TEST(Repeating, BattleAfterBattleLeavesMemoryAndObjectsFlat) {
     ModelUnlockManager::SetClassicUnlockState(UnLockType::Round);
 
     const auto playLap = [&] {
-        for (int index = 1; index <= kBattlesInALap; ++index) {
-            GameDataCenter::Instance()->CurStageIndex = index;
-            archer.Enter(StageC::GetStageID({}, index));
+        GameDataCenter& data = *GameDataCenter::Instance();
+        const auto play = [&] {
+            archer.Enter(data.CurStageData());
             archer.PlayOut();
             monkey.GoHome();
+        };
+        for (const ModelType mode : {PveNormal, PveLimit, PveHostage, PveZombie}) {
+            for (const StageInfo& row : StageC::StageInfoC()) {
+                data.CurStageIndex = row.index;
+                data.SetCurStageData(StageDataManager::LoadStageData(row.stageID));
+                if (data.CurModelType() == mode) break;
+            }
+            play();
+        }
+        for (const auto& fields : {PvpFieldInfoC::mPvpLimitFields(), PvpFieldInfoC::mPvpRoundFields()}) {
+            data.SetCurPVPFieldData(*fields.front());
+            play();
         }
         // Until the pool has let go of what lies idle.
         game.Wait(3 * Config::Instance()->PrefabLifeTimer());

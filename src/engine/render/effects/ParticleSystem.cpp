@@ -11,6 +11,9 @@ namespace wm {
 namespace {
 
 constexpr float kPrewarmStep = 0.1f, kLeastSeconds = 0.01f, kFlutterRate = 2.4f;
+/// Whatever a template asks for, one frame's work stays bounded.
+constexpr float kLongestPrewarm = 30;
+constexpr int kMostParticles = 10'000;
 
 Random& Chance() {
     return Shared<RenderScene>().EffectRandom();
@@ -85,12 +88,14 @@ void ParticleSystem::Play() {
     mPrewarmDue = settings.prewarm;
     mClock = -settings.delay;
     mBirthsOwed = 0;
-    mParticles.reserve(std::max(settings.limit, 0));
+    mParticles.reserve(std::clamp(settings.limit, 0, kMostParticles));
 }
 
 void ParticleSystem::LateUpdate() {
-    if (std::exchange(mPrewarmDue, false))
-        for (float time = 0; time < settings.lifetime.y; time += kPrewarmStep) Advance(kPrewarmStep);
+    if (std::exchange(mPrewarmDue, false)) {
+        const float seconds = std::min(settings.lifetime.y, kLongestPrewarm);
+        for (float time = 0; time < seconds; time += kPrewarmStep) Advance(kPrewarmStep);
+    }
     if (IsAlive()) Advance(settings.realTime ? World::Current().RealDeltaTime() : DeltaTime());
 }
 
@@ -130,7 +135,8 @@ void ParticleSystem::GiveBirth(float seconds) {
 }
 
 void ParticleSystem::Emit(int count) {
-    for (; count > 0 && ParticleCount() < settings.limit; --count) mParticles.push_back(NewParticle());
+    const int limit = std::min(settings.limit, kMostParticles);
+    for (; count > 0 && ParticleCount() < limit; --count) mParticles.push_back(NewParticle());
 }
 
 ParticleSystem::Particle ParticleSystem::NewParticle() const {
