@@ -1,5 +1,7 @@
 #include "battle_ui/Services.h"
 
+#include <fmt/format.h>
+
 #include "config/tables/ExConfig.h"
 #include "frame/audio/AudioManager.h"
 #include "frame/pool/PoolManager.h"

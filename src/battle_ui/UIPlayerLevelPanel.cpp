@@ -1,5 +1,7 @@
 #include "battle_ui/UIPlayerLevelPanel.h"
 
+#include <fmt/format.h>
+
 #include "config/tables/ConstConfig.h"
 #include "config/tables/ExConfig.h"
 #include "config/tables/ItemId.h"

@@ -60,6 +60,7 @@ void SaveManager::SetWheelReward(int wheel, std::vector<int> ids) {
 
 void SaveManager::SaveLuckyWheelReward() {
     std::vector<std::string> lists;
+    lists.reserve(mWheelRewards.size());
     for (const auto& ids : mWheelRewards) lists.push_back(fmt::to_string(fmt::join(ids, "_")));
     GetPrefs().SetString(Keys::kWheelRewards, fmt::to_string(fmt::join(lists, "|")));
 }

@@ -75,7 +75,8 @@ std::vector<int> AIModleLimit::Plan(const PlayerAI& archer) {
 
 std::vector<int> AIModleLimit::InitArrowRings(int ringSum, int shots, float skillBanlance) {
     if (shots <= 0) return {};
-    const int base = std::clamp(static_cast<int>(skillBanlance * static_cast<float>(ringSum / shots)), 1, kBullsEye);
+    const int mean = ringSum / shots;
+    const int base = std::clamp(static_cast<int>(skillBanlance * static_cast<float>(mean)), 1, kBullsEye);
     int surplus = ringSum - base * shots;
     std::vector<int> rings;
     for (int later = shots - 1; later >= 0; --later) {

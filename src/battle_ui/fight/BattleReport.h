@@ -13,7 +13,8 @@ public:
         mStage = stage;
         mIsFirst = isFirst;
         mStartTime = Now();
-        AnalyticsTrackManager::Instance()->TrackBattle(EAnalyticsEvent::start_battle, type, stage, {}, 0, true, 0);
+        AnalyticsTrackManager::Instance()->TrackBattle(EAnalyticsEvent::start_battle, type, stage, EBattleResult::draw,
+                                                       0, true, 0);
     }
 
     void End(EBattleResult result, int stars) const {

@@ -1,5 +1,7 @@
 #include "battle_ui/fight/UIScoreNew.h"
 
+#include <fmt/format.h>
+
 #include "engine/scene/Fields.h"
 #include "engine/ui/Widgets.h"
 #include "frame/audio/AudioManager.h"

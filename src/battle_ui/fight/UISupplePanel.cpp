@@ -1,5 +1,7 @@
 #include "battle_ui/fight/UISupplePanel.h"
 
+#include <fmt/format.h>
+
 #include "battle/BattleConfig.h"
 #include "battle/BattleManager.h"
 #include "battle_ui/Services.h"

@@ -29,7 +29,7 @@ float ClipDecoder::Length() const {
 std::span<std::int16_t> ClipDecoder::Read(std::span<std::int16_t> samples) {
     const int frames = stb_vorbis_get_samples_short_interleaved(mVorbis.get(), mChannels, samples.data(),
                                                                 static_cast<int>(samples.size()));
-    return samples.first(static_cast<std::size_t>(frames * mChannels));
+    return samples.first(static_cast<std::size_t>(frames) * mChannels);
 }
 
 void ClipDecoder::Rewind() {

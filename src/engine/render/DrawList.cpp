@@ -1,5 +1,7 @@
 #include "engine/render/DrawList.h"
 
+#include <optional>
+
 #include "engine/render/Texture.h"
 
 namespace wm {

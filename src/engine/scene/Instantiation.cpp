@@ -195,6 +195,7 @@ void Instantiation::Build(const Blueprint& blueprint, Object& object) {
 
     // A child that is named like an object which a component made (a model's node) adds to that object.
     std::vector<Object*> targets;
+    targets.reserve(blueprint.children.size());
     for (const Blueprint& child : blueprint.children)
         targets.push_back(child.name.empty() ? nullptr : object.Find(child.name));
     for (std::size_t i = 0; i < targets.size(); ++i) {

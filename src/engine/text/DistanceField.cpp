@@ -84,7 +84,7 @@ DistanceField::DistanceField(const GlyphOutline& outline) {
     texels.reserve(width * height);
     for (const float distance : grid.SignedDistances()) {
         const float level = std::clamp(0.5f + 0.5f * (distance + thickening) / kReachTexels, 0.f, 1.f);
-        texels.push_back(static_cast<std::uint8_t>(level * 255 + 0.5f));
+        texels.push_back(static_cast<std::uint8_t>(std::lround(level * 255)));
     }
 }
 

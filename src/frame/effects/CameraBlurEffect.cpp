@@ -19,7 +19,7 @@ void CameraBlurEffect::Describe(Fields& fields) {
 }
 
 const Texture& CameraBlurEffect::ApplyEffect(const Texture& source, ImagePasses& passes) {
-    if (mohu == 0) return source;
+    if (mohu == 0) return source;  // NOLINT(bugprone-return-const-ref-from-parameter): the frame owns it
     const int width = std::max(source.Width() >> DownSampleNum, 1),
               height = std::max(source.Height() >> DownSampleNum, 1);
     const Texture* picture = &passes.Run(source, CurMaterial, kShrink, width, height);

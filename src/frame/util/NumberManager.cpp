@@ -13,7 +13,8 @@ std::string InThousands(double hundreds) {
 WINDMARK_COMPONENT(NumberManager);
 
 std::string NumberManager::GetNum(int num) {
-    return num < 1'000'000 ? AddDouHao(num) : InThousands(num / 100);
+    const int hundreds = num / 100;
+    return num < 1'000'000 ? AddDouHao(num) : InThousands(hundreds);
 }
 
 std::string NumberManager::GetNum(float num) {

@@ -1,5 +1,7 @@
 #include "lobby_ui/rewards/UILuckyWheelRewardPanel.h"
 
+#include <fmt/format.h>
+
 #include "config/tables/EquipmentTables.h"
 #include "engine/ui/Widgets.h"
 #include "lobby_ui/rewards/Items.h"

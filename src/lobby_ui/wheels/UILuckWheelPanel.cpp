@@ -1,5 +1,6 @@
 #include "lobby_ui/wheels/UILuckWheelPanel.h"
 
+#include <fmt/format.h>
 #include <array>
 #include "engine/ui/Widgets.h"
 #include "frame/audio/AudioManager.h"

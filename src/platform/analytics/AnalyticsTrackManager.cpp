@@ -1,5 +1,7 @@
 #include "platform/analytics/AnalyticsTrackManager.h"
 
+#include <fmt/format.h>
+
 #include "config/tables/ExConfig.h"
 #include "engine/core/BuildInfo.h"
 #include "engine/core/Log.h"

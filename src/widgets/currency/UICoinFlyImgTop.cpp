@@ -1,5 +1,7 @@
 #include "widgets/currency/UICoinFlyImgTop.h"
 
+#include <fmt/format.h>
+
 #include "engine/ui/Widgets.h"
 #include "frame/audio/AudioManager.h"
 #include "frame/panels/NewUIManager.h"

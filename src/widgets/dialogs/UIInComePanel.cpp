@@ -1,5 +1,7 @@
 #include "widgets/dialogs/UIInComePanel.h"
 
+#include <fmt/format.h>
+
 #include "config/tables/ShopTables.h"
 #include "engine/ui/Widgets.h"
 #include "frame/audio/AudioManager.h"

@@ -44,7 +44,7 @@ void UIPVPFightBase::Initinfo(VersusModel& model) {
     Profile().IsLeaveInTheGame = false;
     GameDataCenter::Instance()->DotPVPStartTime = Now();
     AnalyticsTrackManager::Instance()->TrackBattle(EAnalyticsEvent::start_battle, Match::StageType(),
-                                                   CurrentField().stageID, {}, 0, true, 0);
+                                                   CurrentField().stageID, EBattleResult::draw, 0, true, 0);
 }
 
 void UIPVPFightBase::ChangeInfo() {

@@ -93,8 +93,8 @@ void ParticleSystem::Play() {
 
 void ParticleSystem::LateUpdate() {
     if (std::exchange(mPrewarmDue, false)) {
-        const float seconds = std::min(settings.lifetime.y, kLongestPrewarm);
-        for (float time = 0; time < seconds; time += kPrewarmStep) Advance(kPrewarmStep);
+        const float seconds = settings.lifetime.y > 0 ? std::min(settings.lifetime.y, kLongestPrewarm) : 0;
+        for (int steps = int(std::ceil(seconds / kPrewarmStep)); steps > 0; --steps) Advance(kPrewarmStep);
     }
     if (IsAlive()) Advance(settings.realTime ? World::Current().RealDeltaTime() : DeltaTime());
 }

@@ -48,7 +48,8 @@ void Ribbon::SubmitBand(RenderQueue& queue, std::span<const Vec3> points) const 
     std::array<Vertex, 2> before;
     for (std::size_t i = 0; i <= last; ++i) {
         const float t = float(i) / float(last);
-        const Vec3 point = points[i], toViewer = queue.View().TowardsViewer(point);
+        const Vec3& point = points[i];
+        const Vec3 toViewer = queue.View().TowardsViewer(point);
         const auto sideOf = [&](Vec3 along) { return UnitOrZero(glm::cross(along, toViewer)); };
         const Vec3 side =
             UnitOrZero(sideOf(point - points[i ? i - 1 : 0]) + sideOf(points[std::min(i + 1, last)] - point));

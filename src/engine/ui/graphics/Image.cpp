@@ -48,7 +48,7 @@ void Image::Draw(const Pen& pen) {
 }
 
 Rect Image::Area() const {
-    const Rect box = GetObject().LocalRect();
+    Rect box = GetObject().LocalRect();
     if (!mKeepAspect || !mSprite) return box;
     const Vec2 room = box.Size() / mSprite->size;
     const Vec2 half = mSprite->size * std::min(room.x, room.y) * 0.5f;

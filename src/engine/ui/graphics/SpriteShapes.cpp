@@ -51,8 +51,8 @@ void PaintSliced(const Pen& pen, const Sprite& sprite, const Rect& area, float b
 void PaintSector(const Pen& pen, const Sprite& sprite, const Rect& area, float turns, Color color) {
     std::array<Vec2, 7> points{Vec2(0.5f), EdgePoint(0)};
     size_t count = 2;
-    for (float corner = 0.125f; corner < std::min(std::abs(turns), 1.f); corner += 0.25f) {
-        points[count++] = EdgePoint(std::copysign(corner, turns));
+    for (const float corner : {0.125f, 0.375f, 0.625f, 0.875f}) {
+        if (corner < std::abs(turns)) points[count++] = EdgePoint(std::copysign(corner, turns));
     }
     points[count++] = EdgePoint(turns);
     pen.Fan(sprite.page.get(), area, sprite.uv, color, std::span(points).first(count));

@@ -1,5 +1,7 @@
 #include "lobby_ui/shop/packs/UIGoodsShow.h"
 
+#include <fmt/format.h>
+
 #include "engine/ui/Widgets.h"
 #include "lobby_ui/rewards/Items.h"
 #include "progress/SaveManager.h"
