@@ -1,8 +1,12 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "engine/ui/pointer/Pointers.h"
+#include "frame/effects/CameraBlurEffect.h"
+#include "frame/panels/NewUIManager.h"
 #include "robustness/Monkey.h"
 #include "robustness/Soak.h"
+#include "support/LobbyFixture.h"
 
 namespace wm {
 namespace {
@@ -43,6 +47,24 @@ TEST(Monkey, BreaksNothingAndAlwaysFindsItsWayHome) {
         PlaySession(Soak::Seed() + session, sessionsThatSaw);
     }
     for (const auto& [sight, sessions] : sessionsThatSaw) fmt::print("saw {} in {}\n", sight, sessions);
+}
+
+using MonkeyFinds = LobbyFixture;
+
+TEST_F(MonkeyFinds, APageThatLandsOnTheTaskListIsNotLeftBlurred) {
+    Tap("uiTaskImg");
+    NewUIManager::Instance()->AddUI("pkUILuckWheelPanel", UIMatchType::Height, UiType::Full);
+    game.Wait(1);
+    EXPECT_TRUE(game.CanTap("pkUILuckWheelPanel/BtnClose"));
+    EXPECT_EQ(CameraBlurEffect::Instance()->RequestCount(), 0);
+}
+
+TEST_F(MonkeyFinds, APageThatIsLeftBeforeItHasLoadedNeverOpens) {
+    Pointers::SendClick(game.At("BtnEquipment"));
+    Pointers::SendClick(game.At("Btn_Retrun"));
+    game.Wait(1);
+    EXPECT_FALSE(game.Find("pkUIEquipmentPanelNew"));
+    EXPECT_TRUE(game.CanTap("Classic"));
 }
 
 }  // namespace

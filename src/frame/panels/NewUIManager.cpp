@@ -32,8 +32,15 @@ struct NewUIManager::Request {
     /// The panel belongs to that parent, not merely to whichever page is on top.
     bool needsParent = false;
     int parentOpenCount = 0;
+    const UISceneObject* scene = nullptr;
+    int clearingCount = 0;
 
     bool IsParentOpen() const { return parent && parent->IsOpen() && parent->OpenCount() == parentOpenCount; }
+    /// Closing all pages closes those too that are still loading.
+    bool IsCancelled() const {
+        const bool isPage = type == UiType::Full || type == UiType::FullTop;
+        return (needsParent && !IsParentOpen()) || (isPage && scene->ClearingCount() != clearingCount);
+    }
 };
 
 WINDMARK_COMPONENT(NewUIManager);
@@ -85,13 +92,15 @@ void NewUIManager::AddUI(std::string_view uiName, Object& hierarchy, Object* uiP
 
 void NewUIManager::Open(std::string_view uiName, Object& hierarchy, Request request) {
     if (request.parent) request.parentOpenCount = request.parent->OpenCount();
+    request.scene = _curSceenUI;
+    request.clearingCount = _curSceenUI->ClearingCount();
     const auto deliver = [this, request = std::move(request)](Object& panel) { Deliver(panel, request); };
     PoolManager::Instance()->GetPrefab(uiName, &hierarchy, PrefabType::UI, WhileAlive(deliver));
 }
 
 void NewUIManager::Deliver(Object& panel, const Request& request) {
     PoolManager& pool = *PoolManager::Instance();
-    if (pool.IsParked(panel) || (request.needsParent && !request.IsParentOpen())) return pool.RetrunPrefab(&panel);
+    if (pool.IsParked(panel) || request.IsCancelled()) return pool.RetrunPrefab(&panel);
 
     panel.SetLayerOfTree(request.layer);
     UiObject& ui = panel.GetOrAdd<UiObject>();

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Canvas.h"
 #include "frame/Config.h"
+#include "frame/GameLayerType.h"
 #include "frame/effects/LAutoOrder.h"
 
 namespace wm {
@@ -31,6 +32,9 @@ void UISceneObject::AddUI(UiObject& ui, UiType type, UiObject* uiParent) {
     Canvas* canvas = panel.Get<Canvas>();
     if (canvas && type != UiType::Cell) panel.Stretch();
     if (IsPage(type)) {
+        // A page that loaded late may land on one above the blur, which would go on blurring it from underneath.
+        if (UiObject* top = CurFullActiveUI(); top && top->GetObject().Layer() == GameLayerType::TopUI) RemoveUI(*top);
+        if (uiParent && !uiParent->IsOpen()) uiParent = nullptr;
         if (UiObject* covered = CurFullActiveUI()) covered->GetObject().SetLocalScale(kCoveredScale);
         mPages.emplace_back(ui);
     }
@@ -72,6 +76,7 @@ void UISceneObject::RestOrder() {
 }
 
 void UISceneObject::RemvoeCurFullRootUI() {
+    ++mClearingCount;
     RemoveAll(mPages);
 }
 

@@ -16,6 +16,8 @@ public:
     void RemoveUI(UiObject& ui);
     /// Closes every page, with all that was opened on them.
     void RemvoeCurFullRootUI();
+    /// How often that was done, to tell a page that was asked for before.
+    int ClearingCount() const { return mClearingCount; }
     void RemoveCurTopRootUI();
     void RemoveSceneUI();
 
@@ -30,6 +32,7 @@ private:
     std::vector<Handle<UiObject>> mPages;
     std::vector<Handle<UiObject>> _allTopUI;
     int _canvasOrder = 1;
+    int mClearingCount = 0;
 };
 
 }  // namespace wm
