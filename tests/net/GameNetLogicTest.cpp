@@ -1,6 +1,7 @@
 #include "net/socket/GameNetLogic.h"
 
 #include <gmock/gmock.h>
+#include <malloc.h>
 
 #include "net/LoopbackServer.h"
 #include "net/protocol/Head.pb.h"
@@ -24,9 +25,9 @@ protected:
     GameNetLogic& Connect(int port, std::string_view ip = "127.0.0.1") {
         game.settings.Set("game-server-ip", ip);
         game.settings.Set("game-server-port", std::to_string(port));
-        auto& net = game.Start("").Make("<GameNetLogic/>").Require<GameNetLogic>();
+        mNet = &game.Start("").Make("<GameNetLogic/>").Require<GameNetLogic>();
         game.Step();
-        return net;
+        return *mNet;
     }
 
     /// Waits for the socket's thread in frames of no length, so that no attempt runs out meanwhile.
@@ -37,7 +38,26 @@ protected:
         }));
     }
 
+    /// The same, but lets the game's time run while the client pauses between attempts.
+    void AwaitThroughPauses(const std::function<bool()>& condition) {
+        for (;;) {
+            Await([&] { return condition() || !mNet->CurSocket(); });
+            if (condition()) return;
+            while (!mNet->CurSocket()) game.Step();
+        }
+    }
+
+    int Losses() const { return mLosses; }
+
     Driver game;
+    GameNetLogic* mNet = nullptr;
+    /// The real seconds at which each attempt after the first began.
+    std::vector<double> mAttempts;
+    std::atomic<int> mLosses = 0;
+    LogListener mListener{[this](LogLevel, std::string_view line) {
+        if (line.find("次断线重连") != std::string_view::npos) mAttempts.push_back(game.GetWorld().RealTime());
+        if (line.starts_with("The connection is lost")) ++mLosses;
+    }};
 };
 
 TEST_F(GameNet, RepliesAndPushesReachTheirHandlersWhateverGoesWrongBetween) {
@@ -90,8 +110,69 @@ TEST_F(GameNet, ALostLinkIsMadeAgain) {
     GameNetLogic& net = Connect(server.Port());
     bool heard = false;
     net.AddHandlerRs(ECmdMapping::PvpBoutChangePlayer, &net, [&](auto&) { heard = true; });
-    Await([&] { return heard; });
+    AwaitThroughPauses([&] { return heard; });
     EXPECT_EQ(server.Connections(), 3);
+}
+
+TEST_F(GameNet, APeerThatKeepsFailingIsTriedAgainLessAndLessOften) {
+    const LoopbackServer server([](const Peer& peer) {
+        peer.Send("\xFF\xFF\xFF\xFF\x7F");
+        peer.AwaitClose();
+    });
+    GameNetLogic& net = Connect(server.Port());
+    const double start = game.GetWorld().RealTime();
+    AwaitThroughPauses([&] { return server.Connections() == 10; });
+    ASSERT_EQ(mAttempts.size(), 9u);
+    std::vector<double> pauses{mAttempts[0] - start};
+    for (std::size_t i = 1; i < mAttempts.size(); ++i) pauses.push_back(mAttempts[i] - mAttempts[i - 1]);
+    EXPECT_LT(pauses[0], 0.1) << "a link that merely broke is made again at once";
+    EXPECT_NEAR(pauses[1], 1, 0.1);
+    for (std::size_t i = 2; i < pauses.size(); ++i) EXPECT_GE(pauses[i], std::min(2 * pauses[i - 1], 59.0)) << i;
+    EXPECT_NEAR(pauses.end()[-2], 60, 0.1);
+    EXPECT_NEAR(pauses.back(), 60, 0.1);
+    EXPECT_NE(net.CurState(), NetType::Disconnection);
+}
+
+TEST_F(GameNet, AFrameThatStopsHalfwayIsGivenUpAfterTenSeconds) {
+    const LoopbackServer server([](const Peer& peer) {
+        peer.Send(Frame(20101) + "\x09\x08");
+        peer.AwaitClose();
+    });
+    GameNetLogic& net = Connect(server.Port());
+    bool heard = false;
+    net.AddHandlerRs(ECmdMapping::PvpBoutChangePlayer, &net, [&](auto&) { heard = true; });
+    Await([&] { return heard && net.CurSocket()->UnfinishedFrame(); });
+    game.Wait(9.5f);
+    EXPECT_EQ(server.Connections(), 1);
+    EXPECT_EQ(net.CurState(), NetType::Run);
+    game.Wait(1);
+    EXPECT_TRUE(game.Logged("stopped halfway"));
+    Await([&] { return server.Connections() == 2; });
+}
+
+TEST_F(GameNet, AFloodingPeerIsCutOffAgainAndAgainWhileTheHeapStaysFlat) {
+    std::string flood;
+    while (flood.size() < 256 * 1024) flood += "\x02\x08\x02";
+    const LoopbackServer server([&](const Peer& peer) {
+        while (peer.Send(flood)) {
+        }
+    });
+    GameNetLogic& net = Connect(server.Port());
+    int handled = 0;
+    net.AddHandlerRs(static_cast<ECmdMapping>(2), &net, [&](auto&) { ++handled; });
+    const auto overflowing = [&] { return net.CurSocket() && net.CurSocket()->ReceivedCount() > 1'000'000; };
+
+    std::vector<double> heap;
+    for (int round = 0; round < 8; ++round) {
+        AwaitThroughPauses([&] { return Losses() > round || overflowing(); });
+        ASSERT_FALSE(overflowing());
+        ASSERT_EQ(Losses(), round + 1) << "one line for each peer dropped";
+        const struct mallinfo2 now = mallinfo2();
+        heap.push_back((now.uordblks + now.hblkhd) / 1e6);
+    }
+    EXPECT_EQ(server.Connections(), 8);
+    EXPECT_GT(handled, 0);
+    EXPECT_LT(*std::ranges::max_element(heap) - *std::ranges::min_element(heap), 8) << "megabytes";
 }
 
 TEST_F(GameNet, GivesUpAfterThreeAttemptsAndThirtySeconds) {

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/core/Log.h"
 #include "net/LoopbackServer.h"
 #include "net/protocol/Head.pb.h"
 #include "net/protocol/Login.pb.h"
@@ -113,6 +114,37 @@ TEST(SocketObject, ALinkThatCannotBeFollowedReadsAsLostButKeepsWhatArrived) {
         const auto socket = Connect(server);
         EXPECT_TRUE(Eventually([&] { return !socket->IsConnected(); }));
         EXPECT_EQ(socket->ReceivedCount(), 1u);
+    }
+}
+
+TEST(SocketObject, APeerThatFloodsIsDroppedOnceWhatWaitsReachesItsBound) {
+    const std::string small = "\x02\x08\x02", large = ProtoUtils::Encode([] {
+                                                  Head head;
+                                                  head.set_extend(std::string(64 * 1024, 'x'));
+                                                  return head;
+                                              }());
+    for (const std::string& frame : {small, large}) {
+        std::string flood;
+        while (flood.size() < 256 * 1024) flood += frame;
+        const LoopbackServer server([&](const Peer& peer) {
+            while (peer.Send(flood)) {
+            }
+        });
+        std::atomic<int> drops = 0;
+        const LogListener listener([&](LogLevel, std::string_view line) {
+            if (line.starts_with("The connection is lost")) ++drops;
+        });
+        const auto socket = Connect(server);
+        // Nothing is taken meanwhile; without a bound the queue would only grow.
+        ASSERT_TRUE(Eventually([&] { return !socket->IsConnected() || socket->ReceivedCount() > 100'000; }));
+        EXPECT_FALSE(socket->IsConnected());
+        const double messages = socket->ReceivedCount(), bytes = socket->ReceivedBytes();
+        EXPECT_LE(messages, SocketObject::kMaxHeldMessages);
+        EXPECT_LE(bytes, SocketObject::kMaxHeldBytes);
+        EXPECT_GT(std::max(messages / SocketObject::kMaxHeldMessages, bytes / SocketObject::kMaxHeldBytes), 0.9);
+        EXPECT_EQ(drops, 1);
+        // What waits can still be handled.
+        EXPECT_EQ(socket->DequeuePackage()->extend().size(), frame == large ? 64 * 1024 : 0);
     }
 }
 

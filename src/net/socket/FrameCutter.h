@@ -17,6 +17,9 @@ public:
     /// Returns false at a malformed or oversized length, after which the stream cannot be followed.
     [[nodiscard]] bool Feed(std::string_view bytes, const std::function<void(std::string_view)>& onFrame);
 
+    /// Bytes of a frame that is not whole yet.
+    std::size_t Held() const { return mReceiveBuff.size(); }
+
 private:
     std::string mReceiveBuff;
 };

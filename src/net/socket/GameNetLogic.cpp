@@ -1,5 +1,6 @@
 #include "net/socket/GameNetLogic.h"
 
+#include <cmath>
 #include <stdexcept>
 
 #include "engine/core/Log.h"
@@ -10,8 +11,13 @@
 namespace wm {
 namespace {
 
-/// In real seconds.
+// In real seconds.
 constexpr double kAttemptTimeout = 10;
+/// For the rest of a frame that has begun.
+constexpr double kFrameTimeout = 10;
+/// A link that stood this long was sound, and one lost after it is made again at once.
+constexpr double kSteadyLink = 60;
+constexpr double kLongestPause = 60;
 constexpr int kReconnectLimit = 3;
 constexpr int kMaxMessagesAFrame = 101;
 
@@ -63,19 +69,39 @@ void GameNetLogic::ChangeState(NetType state) {
 
 void GameNetLogic::EnterCreate() {
     Log::Info("Enter Socket create.");
+    mStoodSince.reset();
     Log::Info("Start socket connect.");
     CreateSocket();
 }
 
 void GameNetLogic::EnterRun() {
     Log::Info("Enter Socket Run.");
+    mStoodSince = World::Current().RealTime();
+    mUnfinishedFrame.reset();
     if (mSocketObject) mSocketObject->BeginReceive();
 }
 
 void GameNetLogic::EnterReconnect() {
     Log::Info("Enter Socket Reconnect.");
     mReconnectCount = 0;
+    Disconnect();
+    if (const double pause = PauseAfterLoss(); pause > 0) {
+        Log::Info("The link fell {} times in a row soon after it stood; the next attempt is in {} s.", mQuickLosses,
+                  pause);
+        mAttemptDeadline = World::Current().RealTime() + pause;
+        return;
+    }
     Reconnect();
+}
+
+double GameNetLogic::PauseAfterLoss() {
+    const std::optional<double> stoodSince = std::exchange(mStoodSince, std::nullopt);
+    // An attempt that came to nothing has waited its time already.
+    if (!stoodSince) return 0;
+    if (World::Current().RealTime() - *stoodSince >= kSteadyLink) mQuickLosses = 0;
+    // The first loss is made good at once, as a link that merely broke should be; a peer that keeps failing waits
+    // twice as long each time.
+    return ++mQuickLosses == 1 ? 0 : std::min(kLongestPause, std::ldexp(1.0, std::min(mQuickLosses, 32) - 2));
 }
 
 void GameNetLogic::Reconnect() {
@@ -106,8 +132,21 @@ void GameNetLogic::Disconnect() {
     mConnectSucceedCall.reset();
 }
 
+bool GameNetLogic::HasFrameStalled() {
+    const std::optional<std::uint64_t> frame = mSocketObject->UnfinishedFrame();
+    const double now = World::Current().RealTime();
+    if (frame != mUnfinishedFrame) {
+        mUnfinishedFrame = frame;
+        mUnfinishedSince = now;
+        return false;
+    }
+    if (!frame || now - mUnfinishedSince < kFrameTimeout) return false;
+    Log::Warning("The connection is lost: a message from the server stopped halfway {} s ago", kFrameTimeout);
+    return true;
+}
+
 void GameNetLogic::Run() {
-    if (!mSocketObject || !mSocketObject->IsConnected()) ChangeState(NetType::Reconnect);
+    if (!mSocketObject || !mSocketObject->IsConnected() || HasFrameStalled()) ChangeState(NetType::Reconnect);
     // A handler may disconnect.
     for (int i = 0; i < kMaxMessagesAFrame && mSocketObject && mSocketObject->IsProcessReceive(); ++i) {
         ProcessReceiveMsg();

@@ -45,6 +45,10 @@ private:
     void EnterReconnect();
     void CreateSocket();
     bool HasAttemptTimedOut() const;
+    /// The seconds to wait before the first attempt after a link was lost.
+    double PauseAfterLoss();
+    /// Whether a frame has been awaited for too long; the first call that says so logs it.
+    bool HasFrameStalled();
     void Reconnect();
     void Run();
     void ProcessReceiveMsg();
@@ -56,6 +60,10 @@ private:
     bool mManualDisconnect = false;
     int mReconnectCount = 0;
     double mAttemptDeadline = 0;
+    std::optional<double> mStoodSince;
+    int mQuickLosses = 0;
+    std::optional<std::uint64_t> mUnfinishedFrame;
+    double mUnfinishedSince = 0;
     /// What the current attempt's success does. A replaced attempt finds its own gone.
     std::shared_ptr<Action> mConnectSucceedCall;
     std::unique_ptr<SocketObject> mSocketObject;

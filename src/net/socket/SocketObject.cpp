@@ -70,10 +70,21 @@ public:
         return mReceiveQueue.size();
     }
 
+    std::size_t ReceivedBytes() {
+        const std::scoped_lock lock(mReceiveLock);
+        return mReceivedBytes;
+    }
+
+    std::optional<std::uint64_t> UnfinishedFrame() const {
+        const std::uint64_t progress = mProgress;
+        return progress % 2 != 0 ? std::optional(progress / 2) : std::nullopt;
+    }
+
     std::unique_ptr<Head> Dequeue() {
         const std::scoped_lock lock(mReceiveLock);
         if (mReceiveQueue.empty()) return nullptr;
-        auto head = std::move(mReceiveQueue.front());
+        auto head = std::move(mReceiveQueue.front().head);
+        mReceivedBytes -= mReceiveQueue.front().size;
         mReceiveQueue.pop_front();
         return head;
     }
@@ -99,21 +110,39 @@ private:
     void Read() {
         mSocket.async_read_some(asio::buffer(mReadBuff), [this](asio::error_code error, std::size_t size) {
             if (error) return Drop(error.message());
-            if (!mCutter.Feed({mReadBuff.data(), size}, [this](std::string_view frame) { Enqueue(frame); })) {
-                return Drop("A frame's length is malformed or too great.");
+            bool isFull = false;
+            const bool canFollow = mCutter.Feed({mReadBuff.data(), size}, [&](std::string_view frame) {
+                ++mFramesCut;
+                if (!isFull) isFull = !Enqueue(frame);
+            });
+            mProgress = mFramesCut * 2 + (mCutter.Held() > 0 ? 1 : 0);
+            if (!canFollow) return Drop("A frame's length is malformed or too great.");
+            if (isFull) {
+                return Drop(fmt::format("the server sends faster than the game takes, past {} messages or {} KiB",
+                                        SocketObject::kMaxHeldMessages, SocketObject::kMaxHeldBytes / 1024));
             }
             Read();
         });
     }
 
-    void Enqueue(std::string_view frame) {
+    /// False when the queue has no room for the frame.
+    bool Enqueue(std::string_view frame) {
+        {
+            const std::scoped_lock lock(mReceiveLock);
+            if (mReceiveQueue.size() >= SocketObject::kMaxHeldMessages ||
+                mReceivedBytes + frame.size() > SocketObject::kMaxHeldBytes) {
+                return false;
+            }
+        }
         auto head = std::make_unique<Head>();
         if (!head->ParseFromArray(frame.data(), static_cast<int>(frame.size()))) {
             Log::Warning("TryParesPacket error:a frame of {} bytes is no header", frame.size());
-            return;
+            return true;
         }
         const std::scoped_lock lock(mReceiveLock);
-        mReceiveQueue.push_back(std::move(head));
+        mReceiveQueue.push_back({std::move(head), frame.size()});
+        mReceivedBytes += frame.size();
+        return true;
     }
 
     // One write at a time, so that frames never interleave when the peer reads slowly.
@@ -139,10 +168,18 @@ private:
 
     std::array<char, kReceiveLen> mReadBuff{};
     FrameCutter mCutter;
+    std::uint64_t mFramesCut = 0;
+    /// Twice the frames cut, plus one while part of the next one is held.
+    std::atomic<std::uint64_t> mProgress = 0;
     std::deque<std::string> mOutgoing;
 
+    struct Received {
+        std::unique_ptr<Head> head;
+        std::size_t size;
+    };
     std::mutex mReceiveLock;
-    std::deque<std::unique_ptr<Head>> mReceiveQueue;
+    std::deque<Received> mReceiveQueue;
+    std::size_t mReceivedBytes = 0;
 };
 
 SocketObject::SocketObject(const std::string& ip, int port, std::function<void()> connectSucceedCall)
@@ -166,6 +203,14 @@ void SocketObject::BeginReceive() {
 
 std::size_t SocketObject::ReceivedCount() const {
     return mLink->ReceivedCount();
+}
+
+std::size_t SocketObject::ReceivedBytes() const {
+    return mLink->ReceivedBytes();
+}
+
+std::optional<std::uint64_t> SocketObject::UnfinishedFrame() const {
+    return mLink->UnfinishedFrame();
 }
 
 std::unique_ptr<Head> SocketObject::DequeuePackage() {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "net/protocol/ECmdMapping.h"
@@ -18,6 +20,11 @@ namespace wm {
 /// a thread of its own; the members here are for the main thread, and none of them waits on the network.
 class SocketObject {
 public:
+    /// The most that waits for the main thread, in messages and in their bytes. A peer that sends more than the game
+    /// takes is dropped.
+    static constexpr std::size_t kMaxHeldMessages = 1024;
+    static constexpr std::size_t kMaxHeldBytes = 4 * 1024 * 1024;
+
     /// Starts connecting to a dotted IPv4 address. `connectSucceedCall` runs on the socket's thread, and never after
     /// `Disconnect` has returned. A failure, a bad address included, is logged and leaves the object unconnected.
     SocketObject(const std::string& ip, int port, std::function<void()> connectSucceedCall);
@@ -30,6 +37,10 @@ public:
     void BeginReceive();
     bool IsProcessReceive() const { return ReceivedCount() > 0; }
     std::size_t ReceivedCount() const;
+    std::size_t ReceivedBytes() const;
+    /// When part of a frame has come but not the rest: a number that is the same for as long as that frame is
+    /// awaited, and changes once it is whole.
+    std::optional<std::uint64_t> UnfinishedFrame() const;
     /// The oldest received message, or none.
     std::unique_ptr<Head> DequeuePackage();
 
