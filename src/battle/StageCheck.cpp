@@ -1,11 +1,13 @@
 #include "battle/StageCheck.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "battle/targets/TargetBase.h"
 #include "config/stages/NewStageData.h"
 #include "config/tables/EquipmentTables.h"
 #include "config/tables/StageTables.h"
+#include "config/tables/WindTables.h"
 #include "engine/core/Text.h"
 #include "frame/pool/PoolManager.h"
 #include "progress/SaveManager.h"
@@ -34,17 +36,37 @@ std::optional<std::string> MissingTemplate(const NewStageData& stage) {
     return std::nullopt;
 }
 
-/// A line of fathers that is longer than the list has come round to itself.
+/// Whether a line of fathers comes round to itself. Each target is walked once.
 bool HasCycle(const std::vector<TargetData>& targets) {
-    return std::ranges::any_of(targets, [&](const TargetData& target) {
-        int fatherID = target.mFatherNodeID;
-        for (std::size_t depth = 0; depth <= targets.size(); ++depth) {
-            const auto father = std::ranges::find(targets, fatherID, &TargetData::mID);
-            if (fatherID <= 0 || father == targets.end()) return false;
-            fatherID = father->mFatherNodeID;
+    std::unordered_map<int, int> fatherOf;
+    for (const TargetData& target : targets) fatherOf.emplace(target.mID, target.mFatherNodeID);
+    enum class Walk { Walking, Done };
+    std::unordered_map<int, Walk> walked;
+    for (const TargetData& target : targets) {
+        std::vector<int> line;
+        for (int id = target.mID; id > 0 && fatherOf.contains(id); id = fatherOf.at(id)) {
+            const auto [seen, isNew] = walked.emplace(id, Walk::Walking);
+            if (!isNew && seen->second == Walk::Walking) return true;
+            if (!isNew) break;
+            line.push_back(id);
         }
-        return true;
-    });
+        for (const int id : line) walked[id] = Walk::Done;
+    }
+    return false;
+}
+
+std::optional<std::string> FindDamage(const NewStageData& stage) {
+    constexpr float kLeastScale = 1e-3f;
+    if (std::min({stage.NeedScore1, stage.NeedScore2, stage.NeedScore3}) < 0) return "a star needs a score below 0";
+    if (!WindLevelC::mWindLevels().Contains(stage.WindLevel)) {
+        return fmt::format("there is no wind level {}", stage.WindLevel);
+    }
+    for (const TargetData& target : stage.mTargets) {
+        if (glm::any(glm::lessThan(glm::abs(target.mLocalScale), Vec3(kLeastScale)))) {
+            return fmt::format("the target {} has a scale of nothing", target.mID);
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -52,6 +74,7 @@ bool HasCycle(const std::vector<TargetData>& targets) {
 std::optional<std::string> FindStageFault(const NewStageData& stage) {
     if (stage.mTargets.empty()) return "it has no targets";
     if (LacksCoinRow(stage)) return "it has no row in the coin table";
+    if (auto damage = FindDamage(stage)) return damage;
     if (const auto name = MissingTemplate(stage)) return "there is no template \"" + *name + "\"";
     if (HasCycle(stage.mTargets)) return "its targets carry each other in a circle";
     return std::nullopt;

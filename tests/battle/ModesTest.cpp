@@ -229,6 +229,9 @@ TEST_F(ModesTest, AStageThatCannotBePlayedLeadsBackToTheLobbyForFree) {
              stage.mTargets[1].mID = stage.mTargets[0].mFatherNodeID = 2;
          }),
          "circle"},
+        {changed([](NewStageData& stage) { stage.mTargets[1].mLocalScale.y = 0; }), "scale of nothing"},
+        {changed([](NewStageData& stage) { stage.NeedScore2 = -5; }), "score below 0"},
+        {changed([](NewStageData& stage) { stage.WindLevel = -999999; }), "no wind level -999999"},
     };
     const int lives = Player().NowHP();
     for (const auto& [stage, error] : cases) {

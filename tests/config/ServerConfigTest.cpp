@@ -8,6 +8,7 @@
 #include "frame/GameMain.h"
 #include "frame/overlays/pkUIWaittingPanel.h"
 #include "net/http/WWWDownload.h"
+#include "support/Archer.h"
 #include "support/ProfileFixture.h"
 
 namespace wm {
@@ -154,6 +155,45 @@ TEST_F(ServerConfig, OneFileThatFailsDoesNotHoldBackTheOther) {
     Restart();
     EXPECT_EQ(Tutorial(), kPackagedTutorial);
     EXPECT_EQ(ExConfig::mData().arrowFlySpeed, kServedSpeed);
+}
+
+TEST_F(ServerConfig, VariantsThatCannotBeDrawnAreNamedInTheLog) {
+    const std::pair<const char*, std::vector<const char*>> cases[] = {
+        {"ExConfigs\t5,2,3,10\r\n", {"\"5,2,3,10\" lacks the \";\""}},
+        {"ExConfigs\t4,1,1,0;5,2,3,-3;\r\n", {"variant 4 of weight 0 is not taken", "variant 5 of weight -3"}},
+    };
+    for (const auto& [base, complaints] : cases) {
+        Serve("baseConfig", base);
+        Restart();
+        Download();
+        for (const char* complaint : complaints) EXPECT_TRUE(game.Logged(complaint)) << complaint;
+        EXPECT_EQ(Tutorial(), kPackagedTutorial);
+        EXPECT_FALSE(ExConfig::IsPersistent());
+    }
+}
+
+TEST_F(ServerConfig, WhateverTheServerSetsANewPlayerPassesTheTutorialWithTheMouse) {
+    Serve("StageForm2", "index\tstageID\r\n0\t404\r\n");
+    const std::pair<const char*, const char*> served[] = {
+        {"arrowFlySpeed", "-1000000000"}, {"arrowFlySpeed", "0"}, {"windCoefficient", "1E+38"}};
+    for (const auto& [key, value] : served) {
+        game.Quit();
+        for (const auto& file : std::filesystem::directory_iterator(game.DataFolder())) remove_all(file.path());
+        game.Start();
+        Serve("ExConfigForm3", fmt::format("{}\t{}\r\n", key, value));
+        game.WaitForWorker([] { return GameMain::Instance()->CurGameStateType() != EGameStateType::Login; });
+        game.WaitForState(EGameStateType::Gameing);
+        EXPECT_TRUE(game.Logged(fmt::format("ExConfigForm3.txt: {} {} is not taken", key, value)));
+        EXPECT_TRUE(game.Logged("stageID 404 of index 0 is not taken"));
+
+        Archer archer(game);
+        ASSERT_GT(archer.Shoot(*archer.BestFace()), 0) << key << " " << value;
+        game.WaitUntil([&] { return game.CanTap("InfoPanel"); });
+        game.Tap("InfoPanel");
+        archer.PlayOut();
+        game.WaitUntil([&] { return game.IsShown("FinishBanner"); });
+        game.WaitUntil([] { return Profile().IsPassTutorialPVE; });
+    }
 }
 
 TEST(ServerConfigDraw, EachVariantTakesAsManyDrawsAsItsWeight) {

@@ -4,6 +4,7 @@
 #include "config/stages/NewStageDataTool.h"
 #include "config/stages/StageDataManager.h"
 #include "engine/core/Files.h"
+#include "engine/scene/World.h"
 #include "support/Driver.h"
 
 namespace wm {
@@ -88,6 +89,24 @@ TEST(StageFile, AMissingOrMalformedStageGivesNoRecord) {
          {whole.substr(0, 40), whole.substr(3), otherKey, std::string("=="), std::string()}) {
         EXPECT_FALSE(StageDataManager::ConductDecrypt(damaged)) << damaged;
     }
+}
+
+TEST(StageFile, AnOversizedStageIsRefusedAtOnce) {
+    Driver game;
+    const std::filesystem::path resources = game.DataFolder() / "resources";
+    std::filesystem::create_directories(game.DataFolder() / "data");
+    World world(game.host, WorldOptions{game.settings, resources, game.DataFolder() / "data"});
+    std::string targets;
+    for (int id = 1; id <= 80'000; ++id) {
+        targets += fmt::format("(PrefabName=pkTarget_ring;ScaX=1;ScaY=1;ScaZ=1;TargerID={};) ", id);
+    }
+    const std::string text = "[StageID:9000],[StageType:4],[StageMapType:pkMeadow],[TargetData:" + targets + "],";
+    ASSERT_TRUE(WriteFile(resources / "StageData" / "9000.txt", StageDataManager::ConductEncryption(text)));
+
+    game.ExpectError("StageData/9000 is not loaded");
+    game.ExpectError("more than the 1000 that a stage may hold");
+    EXPECT_FALSE(StageDataManager::LoadStageData(9000));
+    EXPECT_FALSE(StageDataManager::StringToData(text));
 }
 
 TEST(StageFile, WrittenAndBakedFilesDecryptWithTheOpensslCommand) {

@@ -1,6 +1,7 @@
 #include "config/download/BaseConfigC.h"
 
 #include "config/reader/ReadTable.h"
+#include "engine/core/Log.h"
 #include "engine/scene/World.h"
 #include "frame/Config.h"
 
@@ -17,8 +18,16 @@ void BaseConfigC::ReadForm(std::string_view formName) {
 
 bool BaseConfigC::ReadPersistentForm(const std::filesystem::path& path) {
     const auto data = ReadTable::ReadConstFormByPersistent_Decrypt<BaseConfigData>(path, Config::ServerFileKey());
-    if (data) Shared<BaseConfigData>() = *data;
-    return data.has_value();
+    if (!data) return false;
+    for (const ExConfigInfo& variant : data->ExConfigs) {
+        // The blank element after a trailing ";" has been spoken of already.
+        const bool isBlank = variant.analyticsTag == 0 && variant.stageID == 0 && variant.configID == 0;
+        if (variant.weight > 0 || (isBlank && variant.weight == 0)) continue;
+        Log::Warning("{}: variant {} of weight {} is not taken, since only a weight above 0 can be drawn",
+                     path.filename().string(), variant.analyticsTag, variant.weight);
+    }
+    Shared<BaseConfigData>() = *data;
+    return true;
 }
 
 }  // namespace wm

@@ -78,6 +78,9 @@ void ReadBase::ReadNested(const Column& column, std::string_view cell, std::stri
         GetTClasee(*record, cell, context);
     } else if (IsList(cell)) {
         GetTList(std::get<NestedList>(column.member), cell, context);
+    } else {
+        // As ever, read as no element at all; but say so, since it is an easy slip.
+        Log::Warning("{}  \"{}\" lacks the \";\" that ends each element, and reads as an empty list", context, cell);
     }
 }
 

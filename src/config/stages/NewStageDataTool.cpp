@@ -151,8 +151,13 @@ NewStageData ReadStage(std::string_view text) {
 }
 
 std::vector<TargetData> ReadData(std::string_view text) {
+    const auto pieces = SplitFilled(text, kTargetEnd);
+    if (pieces.size() > kMostTargets) {
+        throw StageFormatError(
+            fmt::format("it has {} targets, more than the {} that a stage may hold", pieces.size(), kMostTargets));
+    }
     std::vector<TargetData> targets;
-    for (std::string_view piece : SplitFilled(text, kTargetEnd)) {
+    for (std::string_view piece : pieces) {
         targets.push_back(ReadRecord<TargetData>(piece, kTarget));
         CheckName(targets.back().mPrefabName, kTargetPunctuation);
     }

@@ -17,6 +17,9 @@ struct StageFormatError : std::runtime_error {
 ///     [StageID:1101],[StageType:4],...,[TargetData:(PrefabName=pkTarget;PosX=0;...;MoveData=<AP_Time'2/...>|;) ],
 namespace NewStageDataTool {
 
+/// More than a stage may hold; the largest that the editors make have a few dozen.
+inline constexpr std::size_t kMostTargets = 1000;
+
 NewStageData ReadStage(std::string_view text);
 std::vector<TargetData> ReadData(std::string_view text);
 std::vector<OnceAnimation> DataToTargetAnimaion(std::string_view text);

@@ -18,7 +18,18 @@ struct LastStage {
 
 std::shared_ptr<NewStageData> StageDataManager::LoadStageData(std::string_view stageId, Object* parent) {
     const std::string path = fmt::format("StageData/{}", stageId);
-    const auto cipherText = IsPlainFileName(stageId) ? GetResources().Read(path + ".txt") : std::nullopt;
+    const auto file = IsPlainFileName(stageId) ? GetResources().Locate(path + ".txt") : std::nullopt;
+    if (!file) {
+        Log::Error("查无此文件：  {}", path);
+        return nullptr;
+    }
+    std::error_code unknownSize;
+    if (const auto size = std::filesystem::file_size(*file, unknownSize); !unknownSize && size > kMostFileBytes) {
+        Log::Error("{} is not loaded: its {} KiB are more than a stage may take ({} KiB)", path, size / 1024,
+                   kMostFileBytes / 1024);
+        return nullptr;
+    }
+    const auto cipherText = GetResources().Read(path + ".txt");
     if (!cipherText) {
         Log::Error("查无此文件：  {}", path);
         return nullptr;
@@ -29,6 +40,10 @@ std::shared_ptr<NewStageData> StageDataManager::LoadStageData(std::string_view s
         return nullptr;
     }
     return StringToData(*text, parent);
+}
+
+bool StageDataManager::Exists(int stageId) {
+    return GetResources().Locate(fmt::format("StageData/{}.txt", stageId)).has_value();
 }
 
 std::shared_ptr<NewStageData> StageDataManager::StringToData(std::string_view text, Object* parent) {

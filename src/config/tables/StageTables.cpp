@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "config/DebugLog.h"
+#include "config/stages/StageDataManager.h"
 #include "engine/core/Log.h"
 
 namespace wm {
@@ -30,9 +31,20 @@ void StageC::ReadForm(std::string_view formName) {
 }
 
 bool StageC::ReadPersistentForm(const std::filesystem::path& path) {
-    auto rows = ReadTable::ReadFormByPersistent_Decrypt<StageInfo>(path, Config::ServerFileKey(), Callback);
+    const auto rows = ReadTable::ReadFormByPersistent_Decrypt<StageInfo>(path, Config::ServerFileKey(), Callback);
     if (!rows) return false;
-    Shared<StageOrder>() = {std::move(*rows), true};
+    // A row that names no stage gives way to the one in force at its index.
+    Table<StageInfo> playable;
+    for (const StageInfo& row : *rows) {
+        const StageInfo* kept = StageDataManager::Exists(row.stageID) ? &row : StageInfoC().Find(row.index);
+        if (kept != &row) {
+            Log::Warning("{}: stageID {} of index {} is not taken, since there is no such stage; {}",
+                         path.filename().string(), row.stageID, row.index,
+                         kept ? fmt::format("{} stays in force", kept->stageID) : std::string("the index is left out"));
+        }
+        if (kept) playable.Add(row.index, *kept);
+    }
+    Shared<StageOrder>() = {std::move(playable), true};
     DebugLog("读取关卡表-来源：持久化目录");
     return true;
 }
