@@ -35,7 +35,13 @@ bool TextLayout::FitsAt(const ShapedText& text, float shrink, bool splitWords) {
         AddLine(text, begin, end);
         begin = end < characters.size() && characters[end] == '\n' ? end + 1 : end;
     }
-    return FitsBox();
+    // A smaller size is better than a letter alone.
+    return FitsBox() && !LeavesALetterAlone(text);
+}
+
+bool TextLayout::LeavesALetterAlone(const ShapedText& text) const {
+    return mLines.size() > 1 &&
+           std::ranges::any_of(mLines, [&](const Line& line) { return text.CountLetters(line.begin, line.end) == 1; });
 }
 
 bool TextLayout::FitsBox() const {

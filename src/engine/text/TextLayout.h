@@ -47,6 +47,8 @@ public:
     Vec2 Size() const { return mSize; }
     float FontSize() const { return mBox.fontSize * mShrink; }
     bool FitsBox() const;
+    /// Whether one of its several lines holds a single letter.
+    bool LeavesALetterAlone(const ShapedText& text) const;
     size_t LineCount() const { return mLines.size(); }
     const std::vector<Line>& Lines() const { return mLines; }
 

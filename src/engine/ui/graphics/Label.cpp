@@ -89,10 +89,7 @@ bool Label::Overflows() {
 
 bool Label::LeavesALetterAlone() {
     Place();
-    const auto& lines = mFitted.layout.Lines();
-    return lines.size() > 1 && std::ranges::any_of(lines, [this](const TextLayout::Line& line) {
-               return Shaped().CountLetters(line.begin, line.end) == 1;
-           });
+    return mFitted.layout.LeavesALetterAlone(Shaped());
 }
 
 Rect Label::TextRect() {
