@@ -19,6 +19,17 @@ void AddOption(CLI::App& app, const Settings::Entry& entry, std::string& value, 
     }
 }
 
+/// One line that names what was wrong, and where to look.
+std::string Complaint(CLI::App& app, const CLI::ParseError& error) {
+    if (dynamic_cast<const CLI::ExtrasError*>(&error)) {
+        const std::vector<std::string> extras = app.remaining();
+        const auto option = std::ranges::find_if(extras, [](const std::string& word) { return word.starts_with('-'); });
+        return option != extras.end() ? fmt::format("there is no option {}; --help lists them", *option)
+                                      : fmt::format("\"{}\" is not an option; --help lists them", extras.front());
+    }
+    return fmt::format("{}; --help tells how to use it", error.what());
+}
+
 }  // namespace
 
 std::optional<Settings> ReadCommandLine(int argc, const char* const* argv, const std::vector<std::string>& scenes) {
@@ -41,6 +52,8 @@ std::optional<Settings> ReadCommandLine(int argc, const char* const* argv, const
     } catch (const CLI::Success& request) {
         app.exit(request);
         return std::nullopt;
+    } catch (const CLI::ParseError& error) {
+        throw std::runtime_error(Complaint(app, error));
     }
 
     if (!configFile.empty()) {

@@ -24,9 +24,13 @@ struct PlayerBattleDataBase {
 /// Shared, since the result is still shown after the battle has been cleared.
 using BattleRecord = std::shared_ptr<PlayerBattleDataBase>;
 
+/// What ended a stage that may have fallen short of its goal.
+enum class StageEnd : std::uint8_t { Played, OutOfArrows, OutOfTime, HostageHit, ZombieThrough };
+
 /// What the records of the stage modes have in common.
 struct PB_pveData : PlayerBattleDataBase {
     int mUseArrowSum = 0;
+    StageEnd mEnd = StageEnd::Played;
 };
 
 struct PB_pveNormalData : PB_pveData {

@@ -44,7 +44,9 @@ TEST(Program, WhatCannotWorkGivesOneLineAndAFailure) {
     ASSERT_TRUE(WriteFile(folder + "/bad.toml", "debug = true\nseed = many\n"));
 
     const std::pair<std::string, const char*> cases[] = {
-        {"--nonsense", "--nonsense"},
+        {"--nonsense", "there is no option --nonsense; --help lists them"},
+        {"--windw 720x1280", "there is no option --windw; --help lists them"},
+        {"--window", "--window: 1 required TEXT missing; --help tells how to use it"},
         {"--window 10", "window takes a size"},
         {"--scene ../game", "there is no scene"},
         {"--config " + folder + "/bad.toml", "bad.toml:2: seed takes a whole number"},

@@ -115,12 +115,14 @@ TEST_F(ModesTest, TheHostageStageIsWonByTheBanditsAndLostByTheHostageOrTheClock)
     Enter(stage);
     archer.Shoot(Face(0));
     EXPECT_FALSE(Settled<PB_pveHostageData>().mIsWin);
+    EXPECT_EQ(Settled<PB_pveHostageData>().mEnd, StageEnd::HostageHit);
     EXPECT_THAT(states, ElementsAre(GameOver));
 
     BackToLobby();
     Enter(stage);
     RefuseOffer();
     EXPECT_FALSE(Settled<PB_pveHostageData>().mIsWin);
+    EXPECT_EQ(Settled<PB_pveHostageData>().mEnd, StageEnd::OutOfTime);
 }
 
 TEST_F(ModesTest, ZombiesMustFallBeforeOneCrossesTheLine) {
@@ -131,11 +133,13 @@ TEST_F(ModesTest, ZombiesMustFallBeforeOneCrossesTheLine) {
     Enter(stage);
     archer.PlayOut();
     EXPECT_EQ(Settled<PB_pveZombieData>().mCurRingTotal, 20);
+    EXPECT_EQ(Settled<PB_pveZombieData>().mEnd, StageEnd::Played);
 
     BackToLobby();
     Enter(stage);
     archer.Shoot(Face(0));
     EXPECT_EQ(Settled<PB_pveZombieData>().mCurRingTotal, 10);
+    EXPECT_EQ(Settled<PB_pveZombieData>().mEnd, StageEnd::ZombieThrough);
     EXPECT_THAT(states, ElementsAre(GameOver));
 }
 

@@ -131,6 +131,8 @@ TEST_F(StagePanels, TwoOffersOfArrowsThenALossThatCostsOneLife) {
     archer.Miss();
     archer.Miss();
 
+    Reach("Btn_FailMenu");
+    EXPECT_EQ(game.TextOf("FailedPanel/Advice"), "Out of arrows.");
     TapTwice("Btn_FailMenu");
     ExpectLobbyWithNothingHeld();
     EXPECT_EQ(Player().NowHP(), lives - 1);
@@ -144,6 +146,7 @@ TEST_F(StagePanels, AnUnansweredOfferOfTimeIsTakenAndARefusedOneEndsTheStage) {
     EXPECT_EQ(game.TextOf("Text_ArrowsNum"), "14");
     Tap("pkUISupplyPanel/BtnClose");
     Reach("Btn_ReTry");
+    EXPECT_EQ(game.TextOf("FailedPanel/Advice"), "Out of time.");
 }
 
 TEST_F(StagePanels, APauseStopsTheClockAndLeavingFailsWhateverTheScore) {
@@ -160,6 +163,8 @@ TEST_F(StagePanels, APauseStopsTheClockAndLeavingFailsWhateverTheScore) {
 
     const int lives = Player().NowHP();
     Leave();
+    Reach("Btn_ReTry");
+    EXPECT_EQ(game.TextOf("FailedPanel/Advice"), "You left the stage.");
     TapTwice("Btn_ReTry");
     game.WaitForState(Gameing);
     EXPECT_EQ(Player().NowHP(), lives - 1);

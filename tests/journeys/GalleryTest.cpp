@@ -1,28 +1,29 @@
-#include "battle/targets/TargetScoreBase.h"
-#include "battle_ui/VersusFixture.h"
+#include "config/language/SystemLanguage.h"
 #include "engine/core/Text.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/ui/graphics/Label.h"
-#include "progress/stages/StageInforManager.h"
-#include "progress/stages/StageMapUnlockManager.h"
+#include "journeys/Tour.h"
 
 namespace wm {
 namespace {
 
 constexpr int kMostDrawCalls = 100, kMostTriangles = 80'000;
-constexpr int kStagesInAChapter = 20;
 
-/// Walks the running game and draws every screen, mode and world. `scripts/gallery` keeps the pictures.
-class Gallery : public VersusFixture {
+/// Draws every screen of the tour. `scripts/gallery` keeps the pictures.
+class Gallery : public Tour {
 protected:
     void SetUp() override {
         if (const char* height = std::getenv("WINDMARK_GALLERY_HEIGHT")) game.screenSize.y = ParseFloat(height).value();
         if (!mFolder) game.pictureScale = 0.1f;
+        if (const char* language = std::getenv("WINDMARK_GALLERY_LANGUAGE")) {
+            game.StartInLobby();
+            Profile().SavePlayerLanguages(LanguageNamed(language).value());
+            game.Quit();
+        }
         VersusFixture::SetUp();
     }
 
     /// No screen may pass the drawing budget, or show a key in place of its text.
-    void Look(std::string_view name) {
+    void Look(std::string_view name) override {
         SCOPED_TRACE(name);
         game.Draw();
         const FrameStats stats = game.Draw();
@@ -39,168 +40,12 @@ protected:
         if (mFolder) game.SavePicture(fmt::format("{}/{}-{:02}-{}.png", mFolder, walk, ++mCount, name));
     }
 
-    void Visit(std::string_view button, std::string_view name, float seconds = 1) {
-        Tap(button);
-        game.Wait(seconds);
-        Look(name);
-    }
-
-    void LookAtAShot(std::string_view name) {
-        archer.WaitUntilReady();
-        Look(fmt::format("{}-rest", name));
-        archer.Draw();
-        const Object& face = archer.BestFace()->GetObject();
-        archer.AimAt(face, face.Require<MeshRenderer>().GetMesh()->LocalBounds().Center());
-        Look(fmt::format("{}-draw", name));
-        archer.Release();
-        game.Wait(0.15f);
-        Look(fmt::format("{}-flight", name));
-        archer.WaitForHit();
-        game.Wait(1.1f);
-        Look(fmt::format("{}-hit", name));
-    }
-
-    static void WinStages(int chapter, int count) {
-        for (int point = 1; point <= count; ++point) {
-            StageInforManager::SetStageStar(StageInforManager::GetStageIDByIndex(point, chapter), point % 4 ? 3 : 2,
-                                            true);
-        }
-    }
-
 private:
     const char* mFolder = std::getenv("WINDMARK_GALLERY");
     int mCount = 0;
 };
 
-TEST_F(Gallery, FirstStart) {
-    game.settings.Set("skip-tutorial", "false");
-    GetPrefs().EraseAll();
-    game.Restart();
-    game.Step(3);
-    Look("loading");
-    game.WaitForState(EGameStateType::Gameing);
-    LookAtAShot("tutorial");
-    Reach("InfoPanel");
-    Look("wind-lesson");
-    Tap("InfoPanel");
-    archer.PlayOut();
-    game.WaitUntil([&] { return game.IsShown("FinishBanner"); });
-    game.Wait(1);
-    Look("finish");
-    Reach("pkUIPVEShowMissionDataPanel/BtnPlay");
-    Look("first-stage");
-}
-
-TEST_F(Gallery, Lobby) {
-    game.Wait(3);
-    Look("home");
-    Visit("BtnChooseFace", "profile");
-    Tap("BtnFaceClose");
-    Visit("BtnSetting", "settings");
-    Visit("Btn_Language", "languages");
-    Tap("Second_BtnClose");
-    Visit("Btn_RateUS", "rating");
-    Resume();
-    Visit("BtnEquipment", "bows");
-    Visit("TabArrow", "arrows");
-    Visit("TabSight", "sights");
-    Visit("BtnShop", "shop");
-    Visit("BtnAddHP", "shop-lives");
-    Visit("uiTaskImg", "tasks");
-}
-
-TEST_F(Gallery, Rewards) {
-    Visit("BtnGift", "packs");
-    Tap("pkVIPShopPanel/BtnClose");
-    Visit("BtnReward", "free-coins");
-    Visit("signInTab", "thirty-days");
-    Visit("sevenDayButton", "seven-days");
-    Tap("pkUIRewardPanel/BtnClose");
-    Visit("BtnLuckWheel", "wheel-1");
-    for (const int tab : {2, 3, 4}) Visit(fmt::format("Label_{}", tab), fmt::format("wheel-{}", tab));
-    Visit("BtnRule", "wheel-prizes");
-    Tap("pkUILuckyWheelRulePanel/BtnClose");
-    Visit("pkUILuckWheelPanel/BtnPlay", "spin", 3);
-    Reach("pkUILuckyWheelRewardPanel/BtnOK");
-    Look("prize");
-}
-
-TEST_F(Gallery, Worlds) {
-    for (int chapter = 1; chapter <= MapStarsC::GetMapsCount(); ++chapter) {
-        StageMapUnlockManager::SetUnLockStageMapByID(chapter);
-        StageMapUnlockManager::SetPlayerLastPlayMapID(chapter);
-        WinStages(chapter, kStagesInAChapter - 1);
-        Resume();
-        Tap("Adventure");
-        Visit("pkUIPVEShowMissionDataPanel/BtnClose", fmt::format("map-{}", chapter));
-        StageEntry::Open(StageInforManager::GetStageIDByIndex(kStagesInAChapter, chapter));
-        Tap("pkUIPVEShowMissionDataPanel/BtnPlay");
-        game.WaitForState(EGameStateType::Gameing);
-        archer.WaitUntilReady();
-        game.Wait(2);
-        Look(fmt::format("world-{}", chapter));
-    }
-}
-
-TEST_F(Gallery, Stages) {
-    using enum ModelType;
-    for (const auto& [mode, name] :
-         {std::pair(PveNormal, "arrows"), {PveLimit, "time"}, {PveHostage, "hostage"}, {PveZombie, "zombie"}}) {
-        StageEntry::Open(FirstStageOf(mode));
-        Reach("BtnPlay");
-        Look(fmt::format("{}-preview", name));
-        Tap("BtnPlay");
-        game.WaitForState(EGameStateType::Gameing);
-        LookAtAShot(name);
-        archer.PlayOut();
-        Reach("Btn_Next");
-        game.Wait(2);
-        Look(fmt::format("{}-result", name));
-        Resume();
-    }
-}
-
-TEST_F(Gallery, Losing) {
-    Play(ModelType::PveNormal, 1);
-    Visit("BtnReturnMenu", "pause");
-    Tap("Btn_Resume");
-    archer.Miss();
-    Reach("BtnWV");
-    Look("offer");
-    Visit("BtnWV", "ad");
-    WatchVideo();
-    game.WaitForState(EGameStateType::Gameing);
-    archer.Miss();
-    archer.Miss();
-    Tap("pkUISupplyPanel/BtnClose");
-    Reach("Btn_ReTry");
-    Look("failed");
-    LoseAllLives();
-    Visit("Btn_ReTry", "no-lives");
-}
-
-TEST_F(Gallery, Versus) {
-    for (const std::string mode : {"Rush", "Round"}) {
-        Visit(mode, mode + "-menu");
-        Visit(OnCard(0, "ImgBG"), mode + "-search", 2);
-        game.Wait(5);
-        Look(mode + "-found");
-        game.WaitForState(EGameStateType::Gameing);
-        ShootRing(10);
-        game.Wait(1);
-        Look(mode + "-hit");
-        archer.WaitUntilReady();
-        Look(mode + "-match");
-        while (GameMain::Instance()->CurGameStateType() == EGameStateType::Gameing) ShootRing(10);
-        game.WaitForState(EGameStateType::BattleResourceClear);
-        game.Wait(2.5f);
-        Look(mode + "-result");
-        game.TapAt(ScreenSize() / 2.f);
-        Reach("BtnBack");
-        Look(mode + "-payout");
-        Resume();
-    }
-}
+WINDMARK_TOUR_TESTS(TEST_F, Gallery)
 
 }  // namespace
 }  // namespace wm

@@ -1,14 +1,17 @@
 // A tour of the game's screens in each language, on which every text must fit its box and stay readable.
 
-#include "battle_ui/VersusFixture.h"
 #include "config/language/LanguageC.h"
 #include "config/language/StrUtil.h"
 #include "config/reader/ReadTable.h"
 #include "config/tables/ConstConfig.h"
 #include "config/tables/ExConfig.h"
 #include "engine/ui/Interface.h"
+#include "engine/ui/controls/Control.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
+#include "engine/ui/layout/Layout.h"
 #include "frame/panels/NewUIManager.h"
+#include "journeys/Tour.h"
 #include "progress/stages/StageInforManager.h"
 
 namespace wm {
@@ -16,10 +19,12 @@ namespace {
 
 using enum SystemLanguage;
 
-class Languages : public VersusFixture, public testing::WithParamInterface<SystemLanguage> {
+class Languages : public Tour, public testing::WithParamInterface<SystemLanguage> {
 protected:
     /// In canvas units. A label that is designed smaller may not shrink by much.
     static constexpr float kReadableSize = 18, kLeastShrink = 0.8f;
+    /// Less of an overlap, in screen pixels across and up, is the soft edge of a letter or a picture.
+    static constexpr float kTouch = 4;
 
     void SetUp() override {
         game.StartInLobby();
@@ -34,24 +39,84 @@ protected:
         EXPECT_TRUE(!label.Overflows() && label.FittedFontSize() >= least)
             << label.GetObject().Path() << " shows \"" << label.ShownText() << "\" at size " << label.FittedFontSize()
             << (label.Overflows() ? ", and overflows" : "");
+        EXPECT_FALSE(label.LeavesALetterAlone())
+            << label.GetObject().Path() << " leaves a letter alone on a line of \"" << label.ShownText() << "\"";
     }
 
-    void Look(float seconds = 1.5f) {
-        game.Wait(seconds);
+    static bool IsWithin(const Object& object, const Object& above) {
+        for (const Object* at = &object; at; at = at->Parent()) {
+            if (at == &above) return true;
+        }
+        return false;
+    }
+
+    /// The card, cell or button that holds the object: a control, or an item of a layout or a list.
+    static Object* CardOf(Object& object) {
+        for (Object* above = object.Parent(); above && above->Parent(); above = above->Parent()) {
+            const Object& parent = *above->Parent();
+            if (above->Get<Control>() || parent.Get<Layout>() || parent.Name() == "Content") return above;
+        }
+        return nullptr;
+    }
+
+    /// A label's letters stay clear of the pictures (images that keep their shape) beside it in its own card. A picture
+    /// that holds all its letters is its ground, and one above or below the point from which its text grows is stacked
+    /// with it, as a count on the foot of an icon.
+    static void ExpectClear(Label& label) {
+        Object* card = CardOf(label.GetObject());
+        const Rect letters = label.TextRect();
+        if (!card || letters.IsEmpty()) return;
+        const Rect box = label.GetObject().WorldRect();
+        const Vec2 root = box.min + label.GetAlignment() * box.Size();
+        Interface& interface = Shared<Interface>();
+        for (Image* image : card->GetAllInChildren<Image>()) {
+            Object& picture = image->GetObject();
+            if (!image->IsRunning() || !image->KeepsAspect() || IsWithin(label.GetObject(), picture) ||
+                !interface.IsShown(picture))
+                continue;
+            const Rect area = picture.WorldRect(), common = area.Intersection(letters);
+            const bool stacked = root.x >= area.min.x && root.x <= area.max.x;
+            if (common == letters || common.IsEmpty() || stacked) continue;
+            EXPECT_FALSE(common.Size().x > kTouch && common.Size().y > kTouch)
+                << label.GetObject().Path() << " \"" << label.ShownText() << "\" runs into " << picture.Path();
+        }
+    }
+
+    /// Every label on the screen fits its box, and keeps clear of the pictures beside it.
+    void Check() {
         Shared<Interface>().LayOut();
         for (Object* root : game.GetWorld().Roots()) {
             for (Label* label : root->GetAllInChildren<Label>()) {
-                if (label->IsRunning()) ExpectFits(*label);
+                if (!label->IsRunning()) continue;
+                ExpectFits(*label);
+                if (Shared<Interface>().IsShown(label->GetObject())) ExpectClear(*label);
             }
         }
     }
 
+    void Look(std::string_view name) override {
+        SCOPED_TRACE(name);
+        Check();
+    }
+
+    void Settle(float seconds = 1.5f) {
+        game.Wait(seconds);
+        Check();
+    }
+
     /// Taps the buttons in turn, and looks at what each brings.
-    void Visit(std::initializer_list<std::string_view> buttons) {
+    void VisitAll(std::initializer_list<std::string_view> buttons) {
         for (const std::string_view button : buttons) {
             Tap(button);
-            Look();
+            Settle();
         }
+    }
+
+    /// The tour plays on a profile with both versus modes, in the language of the test.
+    void Walk(void (Tour::*walk)()) override {
+        game.Quit();
+        VersusFixture::SetUp();
+        Tour::Walk(walk);
     }
 
     /// Tries on one label every text that it may come to show.
@@ -81,112 +146,116 @@ TEST_P(Languages, TheTextsThatTemplatesNameFit) {
 }
 
 TEST_P(Languages, TheLobbyFits) {
-    Visit({"Round/Lock"});
+    VisitAll({"Round/Lock"});
     Pass({"pkUICommonTipPanel/BtnOK"});
-    Look();
-    Visit({"BtnSetting", "Btn_Language"});
+    Settle();
+    VisitAll({"BtnSetting", "Btn_Language"});
     Pass({"Second_BtnOK"});
     Resume();
 
-    Visit({"BtnChooseFace", "BtnRename"});
+    VisitAll({"BtnChooseFace", "BtnRename"});
     Resume();
-    Visit({"BtnEquipment"});
+    VisitAll({"BtnEquipment"});
     TryTexts("Txt_EquipmentName", {"EQUIP_BOW_", "EQUIP_ARROW_", "EQUIP_SIGHT_"});
-    Visit({"TabArrow", "TabSight", "BtnShop"});
+    VisitAll({"TabArrow", "TabSight", "BtnShop"});
     TryTexts("TopLable", {"SHOP_COINS_", "SHOP_DIAMONDS_"});
     Pass({"Btn_ModeChoose"});
-    Visit({"BtnAddHP"});
+    VisitAll({"BtnAddHP"});
     Pass({"Btn_ModeChoose"});
-    Visit({"BtnGift"});
+    VisitAll({"BtnGift"});
     Resume();
-    Visit({"uiTaskImg"});
+    VisitAll({"uiTaskImg"});
     Resume();
-    Visit({"BtnLuckWheel", "Label_2", "Label_3", "Label_4", "BtnRule"});
+    VisitAll({"BtnLuckWheel", "Label_2", "Label_3", "Label_4", "BtnRule"});
     Resume();
-    Visit({"BtnReward", "sevenDayButton", "signInTab", "coinButton"});
+    VisitAll({"BtnReward", "sevenDayButton", "signInTab", "coinButton"});
     game.Tap(game.At("pkUIRewardPanel/BtnGrid/Grid").Child(0));
-    Look();
+    Settle();
     Resume();
 
     for (int stage = 2; stage <= 11; ++stage) StageInforManager::SetStageStar(stage, 3, true);
     Pass({"Classic", "pkUIPVEShowMissionDataPanel/BtnClose", "BtnRight"});
-    Visit({"Point1/pkUIPVEMapPointNew"});
+    VisitAll({"Point1/pkUIPVEMapPointNew"});
 }
 
 TEST_P(Languages, TheTutorialAndAStageFit) {
     archer.Enter(ConstConfig::mData().pveTutorialClassicID);
-    Look();
+    Settle();
     archer.Shoot(*archer.BestFace());
     Reach("InfoPanel");
-    Look();
-    Visit({"InfoPanel"});
+    Settle();
+    VisitAll({"InfoPanel"});
     archer.Shoot(*archer.BestFace());
-    Look(3);
+    Settle(3);
     archer.PlayOut();
     game.WaitForState(EGameStateType::LobbyFinish);
     Resume();
 
-    Visit({"Classic"});
+    VisitAll({"Classic"});
     TryTexts("MapLevelInfo", {"STAGE_GOAL_", "PVE_RICH_LEVELINFO_PASS"});
-    Visit({"pkUIPVEShowMissionDataPanel/BtnClose"});
+    VisitAll({"pkUIPVEShowMissionDataPanel/BtnClose"});
     TryTexts("pkUIPVEMapBtnCell/mName", {"MAP_NAME_"});
     Play(ModelType::PveNormal);
     archer.Miss();
-    Look(0.5f);
-    Visit({"BtnReturnMenu"});
+    Settle(0.5f);
+    VisitAll({"BtnReturnMenu"});
     Pass({"Btn_LevelGame"});
     Reach("Btn_ReTry");
-    Look();
+    Settle();
     Pass({"Btn_ReTry"});
     game.WaitForState(EGameStateType::Gameing);
     archer.PlayOut();
     Reach("Btn_Next");
-    Look();
+    Settle();
 }
 
 TEST_P(Languages, TheOffersFit) {
     ExConfig::mData().swtichPreMatchReward = 1;
     StageEntry::Open(1);
-    Look();
+    Settle();
     Resume();
 
     ExConfig::mData().swtichPreMatchReward = ExConfig::mData().luckySpinSwitch = 1;
     Player().SetPlayerLevel(10);
     StageEntry::Open(1);
-    Look();
-    Visit({"goButton"});
+    Settle();
+    VisitAll({"goButton"});
     Reach("ranPlayButton");
-    Look();
+    Settle();
     Resume();
 
     ExConfig::mData().swtichPreMatchReward = 0;
     Play(ModelType::PveNormal, 1);
     archer.Miss();
     Reach("BtnWV");
-    Look(0);
+    Settle(0);
     Pass({"pkUISupplyPanel/BtnClose"});
     Reach("Btn_ReTry");
     LoseAllLives();
-    Visit({"Btn_ReTry", "Btn_RV"});
+    VisitAll({"Btn_ReTry", "Btn_RV"});
     TryTexts("pkAdCard/Tip", {"TIP_BAR_"});
 }
 
 TEST_P(Languages, VersusFits) {
     game.Quit();
     VersusFixture::SetUp();
-    Visit({"Rush", OnCard(0, "BtnRule"), "BtnRound", OnCard(0, "BtnRule")});
+    VisitAll({"Rush", OnCard(0, "BtnRule"), "BtnRound", OnCard(0, "BtnRule")});
     TryTexts(OnCard(1, "Txt_MissionName"), {"PVP_FIELD_"});
     Resume();
     Pass({"Round"});
-    Visit({OnCard(0, "ImgBG")});
+    VisitAll({OnCard(0, "ImgBG")});
     game.WaitForState(EGameStateType::Gameing);
-    Look(4);
+    Settle(4);
     Leave();
     game.WaitUntil([&] { return game.IsShown("MainPanel/Loss/Ribbon"); }, 60);
-    Look(1);
+    Settle(1);
     Collect("Loss");
-    Look();
+    Settle();
 }
+
+#define WINDMARK_LANGUAGE_TOUR(Fixture, Name) TEST_P(Fixture, Tour##Name)
+
+WINDMARK_TOUR_TESTS(WINDMARK_LANGUAGE_TOUR, Languages)
 
 INSTANTIATE_TEST_SUITE_P(All, Languages,
                          testing::Values(English, French, German, Italian, Japanese, Korean, Russian, Portuguese,

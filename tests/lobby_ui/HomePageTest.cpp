@@ -86,7 +86,14 @@ TEST_F(LobbySettings, EachLanguageHasItsOwnToggle) {
 
 TEST_F(LobbySettings, OnlyWebAndMailAddressesLeaveTheGame) {
     Tap("BtnSetting");
-    for (const char* button : {"BtnContactUs", "Btn_PrivacyPolicy", "Btn_TermsConditions"}) Tap(button);
+    // With no address set, a link says so.
+    for (const char* button : {"BtnContactUs", "Btn_PrivacyPolicy", "Btn_TermsConditions"}) {
+        Tap(button);
+        game.WaitUntil([&] { return game.IsShown("pkUICommonTipPanel/BtnOK"); });
+        EXPECT_EQ(game.TextOf("pkUICommonTipPanel/Info"), "No address is set for this yet.") << button;
+        Tap("pkUICommonTipPanel/BtnOK");
+        game.Wait(1);
+    }
     for (const char* address : {"file:///etc/passwd", "--help", "javascript:go()", "https://a b", "mailto:a@b"}) {
         Links::OpenWebPage(address);
     }

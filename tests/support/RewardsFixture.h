@@ -3,6 +3,7 @@
 #include <set>
 #include "config/tables/ItemId.h"
 #include "config/tables/WheelTables.h"
+#include "engine/core/Text.h"
 #include "engine/ui/graphics/Label.h"
 #include "support/LobbyFixture.h"
 
@@ -84,7 +85,7 @@ protected:
     void TakeSpinPrize(int wheel) {
         const TurnplateRewardData prize = PrizeUnderPointer(wheel);
         if (!EquipmentTables::Find(prize.rewardid)) {
-            EXPECT_EQ(game.TextOf("pkUILuckyWheelRewardPanel/RewardCount"), std::to_string(prize.number));
+            EXPECT_EQ(game.TextOf("pkUILuckyWheelRewardPanel/RewardCount"), GroupDigits(prize.number));
         }
         ledger.Add(prize.rewardid, prize.number);
         ConfirmPrize();

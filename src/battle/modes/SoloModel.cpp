@@ -93,7 +93,10 @@ void TimeLimitModel::InvokeChangeTimer() {
 }
 
 void TimeLimitModel::CheckLastArrow() {
-    if (mLimitTimer <= 0 && !IsAnyArrowFlying()) RequestEnd(EGameStateType::Resurrect);
+    if (mLimitTimer > 0 || IsAnyArrowFlying()) return;
+    // A hit hostage has ended the stage already.
+    if (Record().mEnd != StageEnd::HostageHit) EndBy(StageEnd::OutOfTime);
+    RequestEnd(EGameStateType::Resurrect);
 }
 
 void TimeLimitModel::GameResurrect(int seconds) {

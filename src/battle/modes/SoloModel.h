@@ -29,6 +29,7 @@ protected:
     virtual void GameStart() { ReadyArchers(); }
     void GameSettlement() override;
 
+    void EndBy(StageEnd end) { mRecord->mEnd = end; }
     bool HasTopScore() const { return mRecord->mCurRingTotal >= PveStageData().NeedScore3; }
     void ChangeStageWind() { ChangeWind(PveStageData().WindLevel); }
     /// Goes back to the archer's view and plays on, after a resurrection.

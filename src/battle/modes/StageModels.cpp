@@ -18,7 +18,10 @@ WINDMARK_COMPONENT(ModelPveZombie);
 
 void ModelPveNormal::JudgeArrow() {
     if (HasTopScore()) return RequestEnd(EGameStateType::GameOver);
-    if (mArrowLimit <= 0) return RequestEnd(EGameStateType::Resurrect);
+    if (mArrowLimit <= 0) {
+        EndBy(StageEnd::OutOfArrows);
+        return RequestEnd(EGameStateType::Resurrect);
+    }
     SoloModel::JudgeArrow();
 }
 
@@ -72,6 +75,7 @@ void ModelPveHostage::TerroristDeath() {
 
 void ModelPveHostage::HostageDeath() {
     ++mHostageDeathSum;
+    EndBy(StageEnd::HostageHit);
     RequestEnd(EGameStateType::GameOver);
     Log::Info("Hostage death!");
 }
@@ -105,6 +109,7 @@ void ModelPveZombie::CheckZombieDistance(float z) {
     if (z >= static_cast<float>(mDeathDistance)) return;
     Log::Info("Game over, distance:{}", z);
     RestPlayerAni();
+    EndBy(StageEnd::ZombieThrough);
     RequestEnd(EGameStateType::GameOver);
 }
 

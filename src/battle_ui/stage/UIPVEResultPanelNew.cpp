@@ -37,6 +37,21 @@ constexpr int kStarVibration = 50;
 /// How the end of a game is reported when it has earned no stars.
 constexpr int kPassStateFailed = 4, kPassStateLeft = 5;
 
+/// What the failed page says of why.
+std::string_view ReasonOf(const BattleRecord& record, bool left) {
+    if (left) return "PVEGAMEEND_TEXT_LEFT";
+    const auto* stage = dynamic_cast<const PB_pveData*>(record.get());
+    switch (stage ? stage->mEnd : StageEnd::Played) {
+        case StageEnd::OutOfArrows: return "PVEGAMEEND_TEXT_NO_ARROWS";
+        case StageEnd::OutOfTime: return "PVEGAMEEND_TEXT_NO_TIME";
+        case StageEnd::HostageHit: return "PVEGAMEEND_TEXT_HOSTAGE_HIT";
+        case StageEnd::ZombieThrough: return "PVEGAMEEND_TEXT_ZOMBIE_THROUGH";
+        case StageEnd::Played: break;
+    }
+    // Every target fell, but too few rings were scored.
+    return "PVEGAMEEND_TEXT_ADVICE";
+}
+
 void ReturnToMap() {
     GameDataCenter::Instance()->EntryMapFromBattle = true;
     GameMain::Instance()->ChangeState(EGameStateType::Lobby);
@@ -56,6 +71,7 @@ void UIPVEResultPanelNew::Describe(Fields& fields) {
     fields.Ref("FailedPanel", FailedPanel).Ref("Text_TopLevelInfoFail", Text_TopLevelInfoFail);
     fields.Ref("Text_PlayerScore_Fail", Text_PlayerScore_Fail).Ref("PointScores", mPointScores);
     fields.Ref("Btn_FailMenu", Btn_FailMenu).Ref("Btn_ReTry", Btn_ReTry).Ref("LifeLost", mLifeLost);
+    fields.Ref("Advice", mAdvice);
 
     fields.Action("Next", [this] { Next(); }).Action("Double", [this] { Double(); });
     fields.Action("Retry", [this] { OpenLevelState(); }).Action("FailMenu", [this] { FailMenu(); });
@@ -81,6 +97,7 @@ void UIPVEResultPanelNew::Init(const BattleRecord& data) {
 
     SuccessPanel->SetActive(starCount > 0);
     FailedPanel->SetActive(starCount == 0);
+    mAdvice->SetKey(ReasonOf(data, IsLeaveInTheGame));
     starCount > 0 ? ShowSuccess() : ReflashFailedPanelInfo();
     TweenAction();
 

@@ -54,7 +54,7 @@ private:
     Handle<UIPlayerLevelPanel> PlayerLevelSlider;
 
     Handle<Object> FailedPanel, Btn_FailMenu, Btn_ReTry, mLifeLost;
-    Handle<Label> Text_TopLevelInfoFail, Text_PlayerScore_Fail;
+    Handle<Label> Text_TopLevelInfoFail, Text_PlayerScore_Fail, mAdvice;
     std::vector<Handle<Label>> mPointScores;
 
     std::shared_ptr<const NewStageData> mNowStateData;

@@ -18,6 +18,8 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
 /// Changes the case of ASCII letters only.
 std::string ToUpper(std::string_view text);
 std::string ToLower(std::string_view text);
+/// A count as players read it, with its thousands apart: 37,500.
+std::string GroupDigits(long long number);
 
 /// The whole text, white space aside, must be the number. Decimals are finite and may have an exponent.
 std::optional<int> ParseInt(std::string_view text);

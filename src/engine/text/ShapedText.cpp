@@ -45,4 +45,11 @@ ShapedText::ShapedText(Fonts& fonts, RichText text) : source(std::move(text)), c
     MarkBreaks(all, characters);
 }
 
+size_t ShapedText::CountLetters(size_t begin, size_t end) const {
+    size_t count = 0;
+    for (size_t at = begin; at < end; ++at)
+        count += characters[at].startsCluster && !Scripts::IsSpace(source.characters[at]);
+    return count;
+}
+
 }  // namespace wm

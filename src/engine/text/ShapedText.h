@@ -19,6 +19,9 @@ struct ShapedText {
     ShapedText() = default;
     ShapedText(Fonts& fonts, RichText text);
 
+    /// The clusters, other than spaces, among the characters from `begin` up to `end`.
+    size_t CountLetters(size_t begin, size_t end) const;
+
     RichText source;
     std::vector<Character> characters;
     /// Paragraph by paragraph, from left to right.

@@ -31,11 +31,17 @@ bool TextLayout::FitsAt(const ShapedText& text, float shrink, bool splitWords) {
     mLines.clear();
     const std::u32string& characters = text.source.characters;
     for (size_t begin = 0; begin < characters.size();) {
-        const size_t end = EndOfLine(text, begin, splitWords);
+        const size_t end = SpareTheLastLine(text, begin, EndOfLine(text, begin, splitWords), splitWords);
         AddLine(text, begin, end);
         begin = end < characters.size() && characters[end] == '\n' ? end + 1 : end;
     }
-    return FitsBox();
+    // A smaller size is better than a letter alone.
+    return FitsBox() && !LeavesALetterAlone(text);
+}
+
+bool TextLayout::LeavesALetterAlone(const ShapedText& text) const {
+    return mLines.size() > 1 &&
+           std::ranges::any_of(mLines, [&](const Line& line) { return text.CountLetters(line.begin, line.end) == 1; });
 }
 
 bool TextLayout::FitsBox() const {
@@ -57,6 +63,21 @@ size_t TextLayout::EndOfLine(const ShapedText& text, size_t begin, bool splitWor
         if (character.mayBreakAfter) lastBreak = at + 1;
     }
     return at;
+}
+
+size_t TextLayout::SpareTheLastLine(const ShapedText& text, size_t begin, size_t end, bool splitWords) const {
+    const std::u32string& characters = text.source.characters;
+    const auto endsParagraph = [&](size_t at) { return at == characters.size() || characters[at] == '\n'; };
+    if (endsParagraph(end)) return end;
+    const size_t next = EndOfLine(text, end, splitWords);
+    if (!endsParagraph(next) || text.CountLetters(end, next) != 1) return end;
+    size_t last = end;
+    while (last > begin && Scripts::IsSpace(characters[last - 1])) --last;
+    // The latest earlier break that leaves this line a letter of its own.
+    for (size_t at = last - 1; at > begin; --at) {
+        if (text.characters[at - 1].mayBreakAfter && text.CountLetters(begin, at) > 0) return at;
+    }
+    return end;
 }
 
 void TextLayout::AddLine(const ShapedText& text, size_t begin, size_t end) {

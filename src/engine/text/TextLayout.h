@@ -25,6 +25,11 @@ struct TextBox {
 /// A shaped text broken into lines at the largest size that fits its box.
 class TextLayout {
 public:
+    struct Line {
+        /// The characters of the source that it holds.
+        size_t begin = 0, end = 0;
+        float width = 0, height = 0, largestSize = 0;
+    };
     struct Glyph {
         GlyphId id;
         /// Where it stands on its baseline.
@@ -42,16 +47,17 @@ public:
     Vec2 Size() const { return mSize; }
     float FontSize() const { return mBox.fontSize * mShrink; }
     bool FitsBox() const;
+    /// Whether one of its several lines holds a single letter.
+    bool LeavesALetterAlone(const ShapedText& text) const;
     size_t LineCount() const { return mLines.size(); }
+    const std::vector<Line>& Lines() const { return mLines; }
 
 private:
-    struct Line {
-        size_t begin = 0, end = 0;
-        float width = 0, height = 0, largestSize = 0;
-    };
-
     bool FitsAt(const ShapedText& text, float shrink, bool splitWords);
     size_t EndOfLine(const ShapedText& text, size_t begin, bool splitWords) const;
+    /// Where a line that would end at `end` breaks instead, so that the paragraph's last line holds more than one
+    /// character.
+    size_t SpareTheLastLine(const ShapedText& text, size_t begin, size_t end, bool splitWords) const;
     void AddLine(const ShapedText& text, size_t begin, size_t end);
     float SizeOf(const ShapedText& text, size_t character) const;
 

@@ -1,5 +1,7 @@
 #include "frame/util/NumberManager.h"
 
+#include "engine/core/Text.h"
+
 namespace wm {
 namespace {
 
@@ -22,10 +24,7 @@ std::string NumberManager::GetNum(float num) {
 }
 
 std::string NumberManager::AddDouHao(int num) {
-    std::string text = std::to_string(num);
-    const int firstDigit = num < 0 ? 1 : 0;
-    for (int at = static_cast<int>(text.size()) - 3; at > firstDigit; at -= 3) text.insert(at, 1, ',');
-    return text;
+    return GroupDigits(num);
 }
 
 }  // namespace wm

@@ -46,6 +46,10 @@ void ModeCard::OnDisable() {
     Tweens::Kill(*this);
 }
 
+Object& ModeCard::LockTag() const {
+    return *mLockText->GetObject().Parent();
+}
+
 void ModeCard::InitText() {
     mLockText->SetText(StrUtil::FormatText("UI_UNLOCK_LEVELINFO", ModelUnlockManager::UnlockLevel(mMode)));
 }
@@ -67,14 +71,16 @@ void ModeCard::ShowLocked(bool locked) {
     mPadlock->SetLocalScale(1);
     mPadlock->SetLocalEuler({});
     mLock->SetActive(locked);
+    LockTag().SetActive(true);
     mLock->Require<CanvasGroup>().SetCatchesTaps(true);
     if (mProgress) mProgress->SetAlpha(locked ? 0 : 1);
     SetMaterialEffect(locked ? ImgShowState::Gray : ImgShowState::Color);
 }
 
 void ModeCard::PlayUnlock() {
-    // The mode is open already, so a tap during the show enters it.
+    // The mode is open already, so a tap during the show enters it, and the level that it waited for is not told.
     mLock->Require<CanvasGroup>().SetCatchesTaps(false);
+    LockTag().SetActive(false);
     Sequence(*this)
         .Append(Tweens::ShakeRotation(*mPadlock, kShakeSeconds, {0, 0, kShakeDegrees}))
         .Append(Tweens::Scale(*mPadlock, 0.f, kShrinkSeconds))

@@ -27,6 +27,8 @@ private:
     void Awake() override;
     void OnDisable() override;
     void ShowLocked(bool locked);
+    /// The tag that tells the level at which the mode opens.
+    Object& LockTag() const;
     void PlayUnlock();
     void Reveal();
     void SetMaterialEffect(ImgShowState state);

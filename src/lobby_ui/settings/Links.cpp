@@ -9,6 +9,8 @@
 #include "engine/core/Text.h"
 #include "engine/host/Host.h"
 #include "engine/scene/World.h"
+#include "frame/panels/UiType.h"
+#include "widgets/dialogs/UICommonTipPanel.h"
 
 namespace wm::Links {
 namespace {
@@ -19,17 +21,23 @@ bool IsWebAddress(std::string_view address) {
            std::ranges::none_of(address, [](unsigned char c) { return c <= ' '; });
 }
 
+/// A link that leads nowhere says so, rather than doing nothing.
+void TellNoAddress(std::string_view what) {
+    Log::Info("No address is set for {}", what);
+    UICommonTipPanel::Show(UIMatchType::THeight, "Common_Title_Tips", "SETTING_TIPS_NO_ADDRESS", "Common_BTN_OK2");
+}
+
 }  // namespace
 
 void OpenWebPage(std::string_view address) {
-    if (address.empty()) return;
+    if (address.empty()) return TellNoAddress("the web page");
     if (!IsWebAddress(address)) return Log::Warning("Not a web address: {}", address);
     World::Current().GetHost().OpenLink(address);
 }
 
 void MailSupport() {
     const std::string& address = GetSettings().Text("support-mail");
-    if (address.empty()) return;
+    if (address.empty()) return TellNoAddress("support mail");
     Host& host = World::Current().GetHost();
     const std::string version = MyEscapeURL(fmt::format("<version={}_{}>", host.Describe().kind, BuildInfo::Version()));
     host.OpenLink(fmt::format("mailto:{0}?subject={1}&body={1}", address, version));

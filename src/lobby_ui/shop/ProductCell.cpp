@@ -60,7 +60,7 @@ void ProductCell::Show(const QuiverData_IAPData& product, std::string_view lifeI
     HuaIcon->SetActive(product.sale);
     RedLine->SetActive(product.sale);
     BonusCountText->SetText(fmt::format("+{}%", product.discount));
-    OrgCount->SetText(fmt::format(" {} ", product.saleNumber));
+    OrgCount->SetText(fmt::format(" {} ", GroupDigits(product.saleNumber)));
     InfoText->SetActive(product.point);
     InfoText->SetText(StrUtil::GetText(product.information));
     const auto stem = ByCurrency<std::string_view>(product, "Gold_coin", "Diamonds", lifeIconStem);

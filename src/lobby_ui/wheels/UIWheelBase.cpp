@@ -39,7 +39,7 @@ void ShowInSlot(const Object& slot, const TurnplateRewardData& prize) {
     icon.SetNativeSize();
     icon.GetObject().SetLocalScale(kIconScale);
     const bool isCurrency = Items::CurrencyOf(prize.rewardid).has_value();
-    slot.At("Count").Require<Label>().SetText(isCurrency ? std::to_string(prize.number) : Items::Name(prize.rewardid));
+    slot.At("Count").Require<Label>().SetText(isCurrency ? GroupDigits(prize.number) : Items::Name(prize.rewardid));
 }
 
 }  // namespace

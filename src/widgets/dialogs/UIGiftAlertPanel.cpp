@@ -53,7 +53,7 @@ void UIGiftAlertPanel::StartRewardObjectsAnimation(int giftId) {
 
 void UIGiftAlertPanel::LetOut(std::size_t slot, int itemId, int amount) {
     UISignInDayCell& cell = *rewardObjects.at(slot);
-    cell.ConfigureInfo(Items::CurrencyOf(itemId) ? std::to_string(amount) : Items::Name(itemId),
+    cell.ConfigureInfo(Items::CurrencyOf(itemId) ? GroupDigits(amount) : Items::Name(itemId),
                        SignInRewardC::GetGiftAnimateIcon(itemId));
     Object& card = cell.GetObject();
     card.SetActive(true);

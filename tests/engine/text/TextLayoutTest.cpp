@@ -72,5 +72,19 @@ TEST_F(TextLayoutTest, WrapsThenShrinksAndSplitsWordsLast) {
     EXPECT_LE(layout.Size().x, word * 0.75f);
 }
 
+TEST_F(TextLayoutTest, NoParagraphEndsWithALetterAlone) {
+    // Each box holds all but the last letter on a line.
+    for (const auto& [line, allButLast] :
+         {std::pair("制限時間内で勝負しよう", "制限時間内で勝負しよ"), {"Aim at the gold a", "Aim at the gold"}}) {
+        Set(allButLast);
+        const float width = layout.Size().x + 1;
+        Set(line, {.size = {width, 1000}});
+        ASSERT_EQ(layout.LineCount(), 2u) << line;
+        for (const TextLayout::Line& each : layout.Lines())
+            EXPECT_GT(text.CountLetters(each.begin, each.end), 1u) << line;
+        EXPECT_LE(layout.Size().x, width);
+    }
+}
+
 }  // namespace
 }  // namespace wm

@@ -18,6 +18,8 @@ public:
     /// Gives the object the sprite's own size.
     void SetNativeSize();
     void SetKeepAspect(bool keep) { mKeepAspect = keep; }
+    /// A picture of a thing, such as an icon, rather than a surface that stretches.
+    bool KeepsAspect() const { return mKeepAspect; }
 
     float FillAmount() const { return mFillAmount; }
     /// Kept within 0 to 1.

@@ -14,6 +14,8 @@ namespace {
 constexpr float kThickestOutline = DistanceField::kReach * 0.8f;
 /// What the soft edge of small text needs, in ems.
 constexpr float kEdgeRoom = 0.07f;
+/// How far most letters reach below the baseline, in ems.
+constexpr float kDescent = 0.2f;
 
 /// One coat of paint over all glyphs. Lengths are in ems.
 struct Coat {
@@ -83,6 +85,26 @@ float Label::FittedFontSize() {
 bool Label::Overflows() {
     Place();
     return !mFitted.layout.FitsBox();
+}
+
+bool Label::LeavesALetterAlone() {
+    Place();
+    return mFitted.layout.LeavesALetterAlone(Shaped());
+}
+
+Rect Label::TextRect() {
+    Place();
+    std::optional<Rect> letters;
+    for (const TextLayout::Glyph& glyph : mGlyphs) {
+        if (glyph.advance <= 0) continue;
+        const Rect box{glyph.origin - Vec2(0, kDescent * glyph.size),
+                       glyph.origin + Vec2(glyph.advance, Fonts::kCapHeight * glyph.size)};
+        letters = letters ? Rect{glm::min(letters->min, box.min), glm::max(letters->max, box.max)} : box;
+    }
+    if (!letters) return {};
+    const Object& object = GetObject();
+    const Vec2 first = object.ToWorld({letters->min, 0}), last = object.ToWorld({letters->max, 0});
+    return {glm::min(first, last), glm::max(first, last)};
 }
 
 float Label::CaretX(size_t characters) {

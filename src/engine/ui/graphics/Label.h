@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Text.h"
 #include "engine/text/TextLayout.h"
 #include "engine/ui/graphics/Graphic.h"
 
@@ -16,7 +17,8 @@ public:
     const std::string& Text() const { return mText; }
     /// Ends the label's tie to a key.
     void SetText(std::string_view text);
-    void SetNumber(long long number) { SetText(std::to_string(number)); }
+    /// Every count in the game reads alike.
+    void SetNumber(long long number) { SetText(GroupDigits(number)); }
     /// Shows the key's translation, and follows the language from now on.
     void SetKey(std::string_view key);
     /// What the player reads: the text without its tags.
@@ -28,6 +30,7 @@ public:
     void SetFontSize(float size) { mFontSize = size; }
     /// From 0 (left, bottom) to 1 (right, top).
     void SetAlignment(Vec2 alignment) { mAlignment.at = alignment; }
+    Vec2 GetAlignment() const { return mAlignment.at; }
     void SetOutlineColor(Color color) { mOutlineColor = color; }
     Fit GetFit() const { return mFit; }
 
@@ -37,6 +40,11 @@ public:
     /// The size at which the text is shown, and whether it sticks out of the rectangle even so.
     float FittedFontSize();
     bool Overflows();
+    /// Whether one of its several lines holds a single letter.
+    bool LeavesALetterAlone();
+    /// Where its letters stand on the screen, from the baseline's descent to the capitals' height; empty when it
+    /// shows none.
+    Rect TextRect();
     /// The x at which a caret stands after that many characters of a single line, in the label's own units.
     float CaretX(size_t characters);
 

@@ -41,7 +41,7 @@ void UISignInDayCell::Configure(const SignInRewardData& model, SignInType newSta
 }
 
 void UISignInDayCell::ShowReward(int itemId, int number, std::string_view icon) {
-    ConfigureInfo(itemId > ItemId::kEquipmentRange ? "" : std::to_string(number),
+    ConfigureInfo(itemId > ItemId::kEquipmentRange ? "" : GroupDigits(number),
                   fmt::format("{}/{}", SignInRewardC::GetIconSpriteAtlas(itemId), icon));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Text.h"
 #include "engine/scene/Component.h"
 
 namespace wm {
@@ -17,7 +18,7 @@ public:
     virtual void Configure(SignInType newState);
     virtual void Configure(const SevenDaySignInData& model, SignInType newState);
     void Configure(const SignInRewardData& model, SignInType newState);
-    void ConfigureInfo(int number, std::string_view icon) { ConfigureInfo(std::to_string(number), icon); }
+    void ConfigureInfo(int number, std::string_view icon) { ConfigureInfo(GroupDigits(number), icon); }
     void ConfigureInfo(std::string_view name, std::string_view icon);
     void IsGiftCell(bool gift) { animateRewardPrefab->SetActive(gift); }
     SignInType State() const { return state; }
