@@ -81,7 +81,7 @@ private:
     float ScrollTweenTimer = 8, cellHeight = 320, OpenTimer = 0.35f;
 
     /// The next tap's push, and where all the pushes so far take the bar.
-    float delta = 1, mPower = 0;
+    float delta = 1;
     std::vector<const PreMatchRewardData*> randomArray;
     Tween mSpin, mPitch;
     Handle<Object> mSpinSound;
