@@ -69,7 +69,7 @@ void TargetBase::FallDown() {
     Object& target = GetObject();
     const float heading = target.LocalEuler().y;
     DebugLog("{}", target.Euler().y);
-    // The heading reads from 0 to 360, so a figure turned a little to its right counts as turned away as well.
+    // The heading reads from 0 to 360: a figure at 330 counts as turned away, as one at 60 does.
     const bool turnedAway = heading > kTurnedAwayDegrees;
     const Vec3 position = target.LocalPosition();
     Tweens::RotateLocal(target, {turnedAway ? -90 : 90, heading, 0}, kFallSeconds).With(Ease::InOutBack);
