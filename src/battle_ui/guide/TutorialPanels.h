@@ -65,7 +65,7 @@ private:
     Handle<Object> WeComeFightPanel, TopInfo, InfoPanel, Tips, FinishPanel, mFinishBanner;
     Handle<Label> Txt_TopInfo, txt_Cancel;
     Handle<Image> BtnCancel;
-    /// How far below the screen's edge the aim hint comes, and above it rests.
+    /// How far below the screen's edge the aim hint comes down, and how far above it the hint rests.
     float mTopPos = 60;
     bool IsTweenStart = false;
     Tween TweenQueue;
