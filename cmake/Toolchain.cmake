@@ -16,6 +16,10 @@ if(WINDMARK_SANITIZE)
   add_link_options(-fsanitize=${WINDMARK_SANITIZE})
 endif()
 
+# The paths in the objects, as in a failing test's message, are relative to the checkout, so that an object that the
+# cache made in another checkout names the files of this one.
+add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}/=)
+
 find_program(CCACHE ccache)
 if(CCACHE)
   # With base_dir set, every checkout on the machine shares one cache.

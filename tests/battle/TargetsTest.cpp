@@ -51,6 +51,22 @@ TEST_F(TargetsTest, ATargetFallsWhenItsHitPointsAreGone) {
     EXPECT_NEAR(body.GetObject().Position().z, 17, 0.01f);
 }
 
+/// A figure tips over backwards, unless its heading reads more than 45 degrees, however near to 360 that is.
+TEST_F(TargetsTest, AFigureTipsOverByTheReadingOfItsHeading) {
+    for (const auto& [heading, tilt] : {std::pair(30.f, 90.f), {60.f, -90.f}, {330.f, -90.f}}) {
+        SCOPED_TRACE(heading);
+        TargetData target = Target("ring", {0, 0, 15}, TargetType::Normal);
+        target.mLoaclEulerAngles = {0, heading, 0};
+        target.mHP = 1;
+        archer.Enter(Practice({target}));
+        const TargetBase& body = *Face().Target();
+        EXPECT_GT(archer.Shoot(Face()), 0);
+        game.Wait(0.6f);
+        EXPECT_NEAR(DeltaAngle(body.GetObject().LocalEuler().x, tilt), 0, 0.5f);
+        BackToLobby();
+    }
+}
+
 TEST_F(TargetsTest, AnArrowPiercesPlatesAndScoresThemAll) {
     archer.Enter(Practice({Rings({0, 0, 20}), Plate({0, 1, 14}), Plate({0, 1, 14.2f})}));
     EXPECT_EQ(ShootRings({0.12f, 0}), 10 + 10 + 9);

@@ -3,6 +3,7 @@
 #include "config/tables/ExConfig.h"
 #include "config/tables/ItemId.h"
 #include "config/tables/RewardTables.h"
+#include "engine/ui/Widgets.h"
 #include "frame/panels/NewUIManager.h"
 
 namespace wm {
@@ -70,10 +71,7 @@ TEST_F(OfferPanels, EquipmentWonInTheSlotMachineIsLentForTheStage) {
     OfferOnly(bow, 1);
     Open(true);
     Tap("goButton");
-    for (int taps = 1; taps <= 13; ++taps) {
-        game.Tap("tapButton");
-        EXPECT_EQ(game.IsShown("fullPowerEffect"), taps == 13);
-    }
+    while (!game.IsShown("fullPowerEffect")) game.Tap("tapButton");
     Tap("stopButton");
     Reach("ranPlayButton");
     EXPECT_FALSE(IsReelHeard());
@@ -82,6 +80,27 @@ TEST_F(OfferPanels, EquipmentWonInTheSlotMachineIsLentForTheStage) {
     WatchVideo();
     game.WaitForState(EGameStateType::Gameing);
     EXPECT_EQ(Player().NowChooseBow(), bow);
+}
+
+/// Each tap pushes the bar from where it stands, and the effects light for what the bar already shows.
+TEST_F(OfferPanels, QuickTapsGainLessAndTheEffectsFollowTheBar) {
+    constexpr int kTapsOfAnUnbrokenSum = 13;  // 1 + 2.2 + 3.4 + ... passes 100 here
+    Open(true);
+    Tap("goButton");
+    const Slider& bar = game.At("powerSlider").Require<Slider>();
+    const Vec2 tap = game.CenterOf("tapButton");
+    int taps = 0;
+    while (!game.IsShown("fullPowerEffect") && game.IsShown("tapButton")) {
+        game.Press(tap);
+        const float shown = bar.Value();
+        game.Release();
+        ++taps;
+        EXPECT_EQ(game.IsShown("hotPowerEffect"), shown >= 80) << taps;
+        EXPECT_EQ(game.IsShown("fullPowerEffect"), shown >= 100) << taps;
+        game.Step(3);
+    }
+    EXPECT_TRUE(game.IsShown("fullPowerEffect"));
+    EXPECT_GT(taps, kTapsOfAnUnbrokenSum);
 }
 
 TEST_F(OfferPanels, TheReelRunsOutByItselfAndFallsSilentWhenSkipped) {

@@ -204,6 +204,26 @@ TEST_F(StagePanels, ARetryWithoutLivesWaitsForAVideo) {
     EXPECT_TRUE(game.CanTap("BtnReturnMenu"));
 }
 
+/// A video for a life starts the stage with no flash over the lobby, which may not open anything while it loads.
+TEST_F(StagePanels, TheLobbyTakesNoTapWhileAStageLoads) {
+    LoseAllLives();
+    Tap("Classic");
+    Tap("BtnPlay");
+    Tap("Btn_RV");
+    const Vec2 stage = game.CenterOf("Point1/pkUIPVEMapPointNew"), plus = game.CenterOf("BtnAddMoney");
+    WatchVideo();
+    ASSERT_EQ(GameMain::Instance()->CurGameStateType(), BattleResourceLoading);
+    for (const Vec2& place : {stage, plus}) {
+        game.Press(place);
+        game.Release();
+    }
+    game.WaitForState(Gameing);
+    game.Wait(1);
+    EXPECT_FALSE(game.Find("pkUIShopPanel"));
+    EXPECT_FALSE(game.Find("pkUIPVEShowMissionDataPanel"));
+    EXPECT_TRUE(game.CanTap("BtnReturnMenu"));
+}
+
 TEST_F(StagePanels, UnlimitedLivesPlayWithACountOfNone) {
     LoseAllLives();
     Player().IsNewPlayer = true;

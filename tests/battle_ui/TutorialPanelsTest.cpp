@@ -45,6 +45,26 @@ TEST_F(TutorialPanels, TheClassicOneTeachesAimingWindAndCancelling) {
     ExpectPaidAndPassed(money);
 }
 
+TEST_F(TutorialPanels, TheTopHintWaitsAboveTheScreenAndSlidesDownWhenTheBowIsDrawn) {
+    struct Case {
+        int stage;
+        float rest;
+    };
+    const ConstConfigData& config = ConstConfig::mData();
+    for (const Case& tutorial : {Case{config.pveTutorialClassicID, 60}, Case{config.pveTutorialAdventrueID, 70}}) {
+        SCOPED_TRACE(tutorial.stage);
+        Restart();
+        archer.Enter(tutorial.stage);
+        const Object& hint = game.At("TopInfo");
+        EXPECT_FLOAT_EQ(hint.AnchoredPosition().y, tutorial.rest);
+        archer.Draw();
+        archer.AimAt(archer.BestFace()->GetObject(), {});
+        game.Wait(1.5f);
+        EXPECT_FLOAT_EQ(hint.AnchoredPosition().y, -60);
+        archer.Release();
+    }
+}
+
 TEST_F(TutorialPanels, ANewPlayerIsLedFromTheFirstStartToTheFirstResult) {
     game.settings.Set("skip-tutorial", "false");
     game.Restart();

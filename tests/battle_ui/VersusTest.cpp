@@ -3,10 +3,13 @@
 #include "battle/archer/PlayerAuthority.h"
 #include "battle_ui/UIPlayerLevelPanel.h"
 #include "battle_ui/VersusFixture.h"
+#include "battle_ui/versus/Match.h"
 #include "battle_ui/versus/entry/UIMatchingPanelBG.h"
 #include "battle_ui/versus/entry/UIPVPMapChangePanel.h"
+#include "battle_ui/versus/fight/RoundOverlays.h"
 #include "config/tables/ExConfig.h"
 #include "config/tables/RewardTables.h"
+#include "engine/ui/Widgets.h"
 #include "frame/panels/NewUIManager.h"
 
 namespace wm {
@@ -253,6 +256,27 @@ TEST_F(Rounds, ThePlayOffGoesToTheNearerArrow) {
         ExpectMenu();
     }
     EXPECT_EQ(Gain(), kWinnings - 2 * kFee);
+}
+
+/// The pop-up shows a distance of nothing bare; the fight panel and the result show so one that was never measured.
+TEST_F(Rounds, APlayOffDistanceShowsHundredthsOfACentimetre) {
+    struct Case {
+        float distance;
+        std::string_view onThePanels, inThePopUp;
+    };
+    const Case cases[] = {{0, "0.00cm", "0cm"},
+                          {std::numeric_limits<float>::quiet_NaN(), "0cm", "0.00cm"},
+                          {3.456f, "3.46cm", "3.46cm"},
+                          {-1, "miss", "miss"}};
+    for (const Case& shot : cases) {
+        SCOPED_TRACE(shot.distance);
+        EXPECT_EQ(Match::DistanceText(shot.distance), shot.onThePanels);
+        NewUIManager::Instance()->AddUI("pkUIPVPRoundShowDistancePanel", UIMatchType::Height, UiType::Top,
+                                        [&](UIPVPRoundShowDistancePanel& popUp) { popUp.Init(shot.distance); });
+        game.WaitUntil([&] { return game.Find("mShowDistance"); });
+        EXPECT_EQ(game.TextOf("mShowDistance"), shot.inThePopUp);
+        game.WaitUntil([&] { return !game.Find("mShowDistance"); });
+    }
 }
 
 TEST_F(Rounds, LeavingDuringThePlayOffsCountdownStartsNoTurn) {

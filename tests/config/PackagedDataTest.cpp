@@ -6,6 +6,7 @@
 
 #include "config/language/LanguageC.h"
 #include "config/language/StrUtil.h"
+#include "config/stages/StageDataManager.h"
 #include "config/tables/ConstConfig.h"
 #include "config/tables/ExConfig.h"
 #include "config/tables/ItemId.h"
@@ -14,6 +15,7 @@
 #include "config/tables/VersusTables.h"
 #include "config/tables/WheelTables.h"
 #include "config/tables/WindTables.h"
+#include "engine/scene/Templates.h"
 #include "engine/text/Fonts.h"
 #include "engine/text/Utf8.h"
 #include "engine/ui/graphics/SpriteAtlas.h"
@@ -93,17 +95,39 @@ TEST_F(PackagedData, Texts) {
     EXPECT_EQ((LanguageData{.english = "Bow", .german = "Bogen"}.In(SystemLanguage::French)), "Bow");
 }
 
-TEST_F(PackagedData, Chapters) {
+/// A stage is in five places: its row in the order, its pay, its chapter's length, a point on that chapter's map and
+/// room for it below the spacing of the chapters. Missing any one, it is hidden or cannot be played.
+TEST_F(PackagedData, EveryStageIsInAllFivePlaces) {
     const int spacing = ConstConfig::mData().maximumMapLevels;
+    const Table<StageInfo>& order = StageC::StageInfoC();
+    std::set<int> shown;
+    for (const MapStarsData& chapter : MapStarsC::mMaps()) {
+        SCOPED_TRACE(chapter.stageMap);
+        EXPECT_LT(chapter.mapStageNumber, spacing) << "maximumMapLevels must stay above every chapter's length";
+        const Object* map = Instantiate("Prefabs/UI/" + chapter.stageMap);
+        ASSERT_TRUE(map);
+        EXPECT_GE(map->At("mMapPointContent").ChildCount(), chapter.mapStageNumber) << "each stage needs a point";
+        for (int place = 1; place <= chapter.mapStageNumber; ++place) {
+            const int index = place + spacing * (chapter.id - 1);
+            shown.insert(index);
+            ASSERT_TRUE(order.Contains(index)) << "StageForm has no index " << index;
+            const int id = order[index].stageID;
+            const CoinData* pay = CoinC::mCoins().Find(id);
+            EXPECT_TRUE(pay && pay->levels == index) << "coin has no row for stage " << id << " at index " << index;
+            EXPECT_TRUE(StageDataManager::LoadStageData(std::to_string(id))) << id;
+        }
+    }
+    for (const StageInfo& stage : order) {
+        EXPECT_TRUE(stage.index == 0 || shown.contains(stage.index)) << stage.stageID << " is hidden by mapStageNumber";
+    }
+}
+
+TEST_F(PackagedData, Chapters) {
     EXPECT_TRUE(StageC::StageInfoC().Contains(0));
     EXPECT_TRUE(RunsFromTo(MapStarsC::mMaps(), 1, MapStarsC::GetMapsCount()));
     int stagesBefore = 0, starsNeeded = 0;
     for (const MapStarsData& map : MapStarsC::mMaps()) {
         ExpectText(fmt::format("MAP_NAME_{}", map.id));
-        EXPECT_LT(map.mapStageNumber, spacing) << "or the chapter's last stage never shows its stars";
-        for (int point = 1; point <= map.mapStageNumber; ++point) {
-            EXPECT_TRUE(StageC::StageInfoC().Contains(point + spacing * (map.id - 1)));
-        }
         EXPECT_LE(starsNeeded += map.unlockStarNumber, 2 * stagesBefore) << "two stars a stage open chapter " << map.id;
         stagesBefore += map.mapStageNumber;
     }

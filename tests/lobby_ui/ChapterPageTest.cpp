@@ -84,7 +84,8 @@ TEST_F(ChapterPage, OnlyAFirstWinWalksTheMarkerAndOffersTheNextStage) {
     struct Case {
         int stage, starsBefore, stars, marker;
     };
-    for (const Case& visit : {Case{2, 2, 3, 3}, Case{3, 0, 0, 3}, Case{20, 0, 3, 20}}) {
+    const int last = MapStarsC::GetDataById(1).mapStageNumber;
+    for (const Case& visit : {Case{2, 2, 3, 3}, Case{3, 0, 0, 3}, Case{last, 0, 3, last}}) {
         ReturnFrom(visit.stage, visit.starsBefore, visit.stars);
         EXPECT_TRUE(IsMarkerOn(visit.marker)) << visit.stage;
         game.Wait(3);

@@ -1,3 +1,4 @@
+#include "config/tables/EquipmentTables.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "frame/panels/NewUIManager.h"
@@ -34,7 +35,7 @@ TEST_F(EquipmentPage, APurchaseTakesItsPriceOnceAndPutsThePieceInUse) {
 
     Tap("Btn_Buy");
     EXPECT_EQ(game.TextOf("BtnAddMoney"), "0");
-    EXPECT_EQ(game.TextOf("Txt_OwnCount"), "2/8");
+    EXPECT_EQ(game.TextOf("Txt_OwnCount"), fmt::format("2/{}", BowC::mBows().size()));
     EXPECT_EQ(Player().NowChooseBow(), kRanger);
     EXPECT_TRUE(game.IsShown("Btn_Using"));
     EXPECT_FALSE(game.IsShown("Btn_Buy") || game.IsShown("Btn_Try"));

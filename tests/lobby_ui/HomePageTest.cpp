@@ -1,6 +1,9 @@
 #include "engine/render/Material.h"
 #include "engine/ui/Widgets.h"
+#include "frame/GameDataCenter.h"
+#include "frame/GameMain.h"
 #include "frame/effects/CameraBlurEffect.h"
+#include "frame/panels/NewUIManager.h"
 #include "lobby_ui/settings/Links.h"
 #include "progress/daily/ForcedPopupManager.h"
 #include "progress/modes/ModelUnlockManager.h"
@@ -14,6 +17,15 @@ protected:
     void Reopen() {
         Tap("BtnEquipment");
         Tap("Btn_Retrun");
+    }
+    /// Whether the button's click is heard before the condition holds.
+    bool ClicksUntil(const std::function<bool()>& condition) {
+        bool heard = false;
+        game.WaitUntil([&] {
+            heard |= game.Find("pkaudio_uiButton") != nullptr;
+            return condition();
+        });
+        return heard;
     }
     float RoundColour() const {
         return game.At("Round/Picture").Require<Image>().GetMaterial()->GetFloat("_Threshold");
@@ -37,6 +49,22 @@ TEST_F(HomePage, ALockedModeExplainsItselfAndUnlocksWithOneShow) {
     EXPECT_FALSE(game.IsShown("Round/Padlock"));
     EXPECT_FLOAT_EQ(RoundColour(), 1);
     EXPECT_TRUE(game.CanTap("Rush/Lock"));
+}
+
+TEST_F(HomePage, OnlyATapOnItsTabClicks) {
+    const auto isHome = [&] { return game.CanTap("Classic") && game.Find("pkaudio_uiButton") == nullptr; };
+    game.Quit();
+    game.StartInLobby();
+    EXPECT_FALSE(ClicksUntil(isHome)) << "at the start";
+
+    GameDataCenter::Instance()->NowMainMode = MainMenuType::Mode;
+    NewUIManager::Instance()->LobbyScene().RemoveSceneUI();
+    GameMain::Instance()->ChangeState(EGameStateType::Lobby);
+    EXPECT_FALSE(ClicksUntil(isHome)) << "back from a battle";
+
+    Tap("BtnEquipment", 2);
+    game.Tap("Btn_ModeChoose");
+    EXPECT_TRUE(ClicksUntil(isHome));
 }
 
 TEST_F(HomePage, ClosedInMidSlideItReopensWithItsCardsAndAWorkingArrow) {

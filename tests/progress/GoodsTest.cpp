@@ -98,6 +98,15 @@ TEST_F(Purchases, AGiftPackRefundsWhatThePlayerOwns) {
     EXPECT_FALSE(IAPGiftManager::IsBuyed(QuiverData_IAPC::mGift().back()->billingPoint));
 }
 
+TEST_F(Purchases, ABoughtPackIsKnownByItsWholeKeyInTheStoredList) {
+    GetPrefs().SetString("ShopBuyedGifts", ";gift_3");
+    IAPGiftManager::SaveBuyedKey("pack_10");
+    EXPECT_EQ(GetPrefs().GetString("ShopBuyedGifts"), ";gift_3;pack_10");
+    for (const std::string_view bought : {"gift_3", "pack_10"}) EXPECT_TRUE(IAPGiftManager::IsBuyed(bought)) << bought;
+    for (const std::string_view other : {"pack_1", "ack_10", "gift_3;pack_10", ""})
+        EXPECT_FALSE(IAPGiftManager::IsBuyed(other)) << other;
+}
+
 TEST_F(Purchases, VipBringsLivesOneRewardADayAndATrialThatEndsOvernight) {
     SubscribeManager::GetEverydayReward();
     EXPECT_EQ(Player().PlayerMoney, 0);

@@ -32,6 +32,8 @@ namespace wm {
 namespace {
 
 constexpr std::size_t kDiaryLines = 30;
+/// Enough for any way from the home page into a trap.
+constexpr std::size_t kWayLines = 300;
 constexpr int kSecondFinger = 1;
 constexpr double kLongestWayHome = 600, kLongestWaitForArrow = 60;
 /// Longer than any flash, flight of coins or celebration.
@@ -69,6 +71,17 @@ bool IsViewCovered() {
 
 int OpenPopups(const UISceneObject& scene) {
     return static_cast<int>(scene.AllTopUI().size());
+}
+
+/// The panels that the manager has open, as their templates are named, in the order in which they are drawn.
+std::vector<std::string> OpenPanels() {
+    std::vector<std::string> panels;
+    VisitActive(World::Current().Roots(), [&](const Object& object) {
+        const UiObject* panel = object.Get<UiObject>();
+        if (panel && panel->IsOpen() && (panel->Type() != UiType::Cell || !panel->Parent()))
+            panels.push_back(ShortPath(object));
+    });
+    return panels;
 }
 
 }  // namespace
@@ -148,6 +161,7 @@ void Monkey::Hesitate() {
 }
 
 void Monkey::Check() {
+    FollowPanels();
     if (mindsErrors) {
         const std::lock_guard lock(mErrorLock);
         Require(mFirstError.empty(), mFirstError);
@@ -157,6 +171,22 @@ void Monkey::Check() {
     Require(Player().PlayerDiamond >= 0, "the diamonds are below zero");
     Require(Player().NowHP() >= 0, "the lives are below zero");
     if (IsInPlay()) mSeen.insert(fmt::format("mode {}", static_cast<int>(GameDataCenter::Instance()->CurModelType())));
+}
+
+/// Notes each panel that opens or closes, and begins the way afresh at the home page.
+void Monkey::FollowPanels() {
+    std::vector<std::string> panels = OpenPanels();
+    for (const std::string& panel : panels) {
+        if (!std::ranges::count(mPanels, panel)) Record("open " + panel);
+    }
+    for (const std::string& panel : mPanels) {
+        if (!std::ranges::count(panels, panel)) Record("close " + panel);
+    }
+    mPanels = std::move(panels);
+    if (IsHome()) {
+        mWayFromHome.clear();
+        mLastDeed = {};
+    }
 }
 
 void Monkey::TapControl() {
@@ -171,10 +201,41 @@ void Monkey::TapControlTwice() {
     mGame.TapAt(place);
 }
 
+/// Each time a pair of what is on show that it has not pressed together yet, as long as there is one.
 void Monkey::TapTwoControls() {
-    Note("two fingers:");
     const std::vector<Object*> controls = Controls();
-    const Vec2 first = PickControl(controls), second = PickControl(controls);
+    const std::vector<Pair> untried = UntriedPairs(controls);
+    if (untried.empty()) {
+        Note("two fingers:");
+        return PressTogether(PickControl(controls), PickControl(controls));
+    }
+    const auto& [first, second] = untried[mRandom.Int(0, static_cast<int>(untried.size()))];
+    mPairsPressed[OpenPanels()].insert(NameOf(first, second));
+    Note(fmt::format("two fingers: {} and {}", ShortPath(*first), ShortPath(*second)));
+    PressTogether(first->WorldRect().Center(), second->WorldRect().Center());
+}
+
+int Monkey::PairsLeft() {
+    return static_cast<int>(UntriedPairs(Controls()).size());
+}
+
+/// Either way round, since the finger that lands first takes the press while the other one waits.
+std::vector<Monkey::Pair> Monkey::UntriedPairs(const std::vector<Object*>& controls) {
+    const std::set<std::string>& pressed = mPairsPressed[OpenPanels()];
+    std::vector<Pair> untried;
+    for (Object* first : controls) {
+        for (Object* second : controls) {
+            if (first != second && !pressed.contains(NameOf(first, second))) untried.emplace_back(first, second);
+        }
+    }
+    return untried;
+}
+
+std::string Monkey::NameOf(const Object* first, const Object* second) {
+    return ShortPath(*first) + " + " + ShortPath(*second);
+}
+
+void Monkey::PressTogether(Vec2 first, Vec2 second) {
     GetInput().ReportTouch(kSecondFinger, TouchPhase::Began, second);
     mGame.Press(first);
     const bool together = OneIn(2);
@@ -430,12 +491,26 @@ Vec2 Monkey::PickPoint() {
 }
 
 void Monkey::Note(std::string_view deed) {
+    FollowPanels();
+    Record(deed);
+}
+
+void Monkey::Record(std::string_view deed) {
     mDiary.push_back(fmt::format("{:9.2f} {}", SecondsPlayed(), deed));
     if (mDiary.size() > kDiaryLines) mDiary.pop_front();
+    if (deed == mLastDeed.deed && !mWayFromHome.empty()) {
+        mWayFromHome.back() = fmt::format("{} ({} times)", mLastDeed.line, ++mLastDeed.times);
+    } else if (mWayFromHome.size() < kWayLines) {
+        mLastDeed = {std::string(deed), mDiary.back(), 1};
+        mWayFromHome.push_back(mDiary.back());
+    }
 }
 
 std::string Monkey::Diary() const {
-    return fmt::format("{}", fmt::join(mDiary, "\n"));
+    const std::string last = fmt::format("{}", fmt::join(mDiary, "\n"));
+    if (mWayFromHome.empty() || mWayFromHome.front() == mDiary.front()) return last;
+    return fmt::format("The way from the home page:\n{}\n{}\nThe last deeds:\n{}", fmt::join(mWayFromHome, "\n"),
+                       mWayFromHome.size() < kWayLines ? "" : "...", last);
 }
 
 }  // namespace wm

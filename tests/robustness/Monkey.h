@@ -27,8 +27,13 @@ public:
     double SecondsPlayed() const { return mSecondsOfEarlierRuns + mGame.GetWorld().RealTime(); }
     /// The panels, as their templates are named, and the modes that it has come across.
     const std::set<std::string>& Seen() const { return mSeen; }
-    /// What it did last, a line each.
+    /// What it did last, a line each, and the way by which it came there from the home page when that is longer.
     std::string Diary() const;
+    /// Presses two things at once with two fingers: a pair that it has not yet pressed in the panels now open, while
+    /// there is one.
+    void TapTwoControls();
+    /// The pairs of what can be pressed now that it has not yet pressed together in the same panels.
+    int PairsLeft();
 
     /// Whether it has a frame drawn now and then.
     bool draws = false;
@@ -42,7 +47,10 @@ private:
 
     void TapControl();
     void TapControlTwice();
-    void TapTwoControls();
+    using Pair = std::pair<Object*, Object*>;
+    void PressTogether(Vec2 first, Vec2 second);
+    std::vector<Pair> UntriedPairs(const std::vector<Object*>& controls);
+    static std::string NameOf(const Object* first, const Object* second);
     void HoldControl();
     void Mash();
     void Drum();
@@ -67,6 +75,7 @@ private:
     void Hesitate();
     void WhileTurnLasts(const Action& shot);
     void Check();
+    void FollowPanels();
     void TakeStepHome();
     bool CanShoot() const;
     bool IsHome() const;
@@ -76,7 +85,9 @@ private:
     Vec2 PickControl(const std::vector<Object*>& controls);
     Vec2 PickPoint();
     bool OneIn(int times) { return mRandom.Int(0, times) == 0; }
+    /// Also notes the panels that have opened or closed since the last note.
     void Note(std::string_view deed);
+    void Record(std::string_view deed);
 
     Driver& mGame;
     Archer mArcher{mGame};
@@ -85,6 +96,15 @@ private:
     std::map<std::string, int> mTimesTried;
     std::set<std::string> mSeen;
     std::deque<std::string> mDiary;
+    /// Since it last stood on the home page; a deed done again at once counts on the line before.
+    std::vector<std::string> mWayFromHome;
+    struct {
+        std::string deed, line;
+        int times = 0;
+    } mLastDeed;
+    std::vector<std::string> mPanels;
+    /// By the panels that were open.
+    std::map<std::vector<std::string>, std::set<std::string>> mPairsPressed;
     std::mutex mErrorLock;
     std::string mFirstError;
     LogListener mListener;

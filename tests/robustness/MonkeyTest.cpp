@@ -1,9 +1,11 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "config/tables/RewardTables.h"
 #include "engine/ui/pointer/Pointers.h"
 #include "frame/effects/CameraBlurEffect.h"
 #include "frame/panels/NewUIManager.h"
+#include "progress/modes/ModelUnlockManager.h"
 #include "robustness/Monkey.h"
 #include "robustness/Soak.h"
 #include "support/LobbyFixture.h"
@@ -47,6 +49,34 @@ TEST(Monkey, BreaksNothingAndAlwaysFindsItsWayHome) {
         PlaySession(Soak::Seed() + session, sessionsThatSaw);
     }
     for (const auto& [sight, sessions] : sessionsThatSaw) fmt::print("saw {} in {}\n", sight, sessions);
+}
+
+/// Each pair is pressed from the home page afresh, since a tap on either may lead anywhere. Rush and round matches
+/// share their menu.
+TEST(Monkey, PressesAnyTwoButtonsOfEachLobbyPageAtOnce) {
+    const std::vector<std::vector<std::string_view>> waysToPages = {
+        {}, {"Classic", "pkUIPVEShowMissionDataPanel/BtnClose"}, {"BtnEquipment"}, {"BtnShop"}, {"Rush"},
+    };
+    Driver game;
+    Monkey monkey(game, Soak::Seed());
+    game.StartInLobby();
+    Player().SetPlayerLevel(LevelUpC::mLevel().Count());
+    ModelUnlockManager::SetClassicUnlockState(UnLockType::Round);
+    for (const auto& way : waysToPages) {
+        int pairs = 0;
+        for (;; ++pairs) {
+            ASSERT_NO_THROW(monkey.GoHome()) << monkey.Diary();
+            for (const std::string_view step : way) {
+                game.WaitUntil([&] { return game.CanTap(step); });
+                game.Tap(step);
+                game.Wait(1);
+            }
+            if (monkey.PairsLeft() == 0) break;
+            monkey.TapTwoControls();
+            game.Step(6);
+        }
+        EXPECT_GT(pairs, 0) << "nothing to press after " << (way.empty() ? "home" : way.front());
+    }
 }
 
 using MonkeyFinds = LobbyFixture;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/modes/SoloModel.h"
+#include "config/tables/StageTables.h"
 #include "frame/GameDataCenter.h"
 #include "progress/SaveManager.h"
 #include "progress/stages/StageInforManager.h"
@@ -39,17 +40,21 @@ TEST_F(Cheats, DoublingStartsAtOneAndStopsAtTheLargestCount) {
 }
 
 TEST_F(Cheats, StagesAreWonUpToTheClampedPlace) {
+    const int lastChapter = MapStarsC::GetMapsCount();
+    int stages = 0;
+    for (const MapStarsData& chapter : MapStarsC::mMaps().Rows()) stages += chapter.mapStageNumber;
+
     game.Tap("BtnUnlockStage");
     EXPECT_EQ(StageInforManager::GetPlayerStarCountTotul(), 0);
     Enter("Txt_UnLockMap", "99");
     Enter("Txt_UnlockStage", "2");
     game.Tap("BtnUnlockStage");
-    EXPECT_EQ(StageInforManager::GetPlayerStarCountByMapID(6), 6);
+    EXPECT_EQ(StageInforManager::GetPlayerStarCountByMapID(lastChapter), 6);
     EXPECT_EQ(StageInforManager::GetPlayerStarCountTotul(), 6);
 
     game.Tap("BtnUnlockAllStage");
-    EXPECT_EQ(StageInforManager::GetPlayerStarCountTotul(), 360);
-    EXPECT_TRUE(StageMapUnlockManager::GetUnLockStageMapByID(6));
+    EXPECT_EQ(StageInforManager::GetPlayerStarCountTotul(), 3 * stages);
+    EXPECT_TRUE(StageMapUnlockManager::GetUnLockStageMapByID(lastChapter));
 }
 
 TEST_F(Cheats, TheSwitchesDoWhatTheySay) {

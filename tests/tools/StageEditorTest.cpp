@@ -121,6 +121,26 @@ TEST_F(StageEditing, ChildrenFindLaterFathersButNeverThemselves) {
     EXPECT_THAT(order, ElementsAre(2, 4, 3, 5, 6, 7, 8, 1));
 }
 
+TEST_F(StageEditing, AStageThatCannotBeReadLeavesTheTargetsAsTheyWere) {
+    Add({0, 0, 18});
+    Add({2, 0, 18});
+    game.ExpectError("StageData/nowhere");
+    game.ExpectError("malformed");
+    const std::function<void()> loads[] = {
+        [&] {
+            editor->NowStageData->StageSceneName = "nowhere";
+            editor->LoadStageData();
+        },
+        [&] { editor->LoadBasicStageData("[StageType:x],"); },
+    };
+    for (const auto& load : loads) {
+        load();
+        game.Step(2);
+        EXPECT_EQ(editor->Targets().size(), 2u);
+        EXPECT_FALSE(editor->NowStageData);
+    }
+}
+
 TEST_F(StageEditing, ABadSaveIsRefusedAndLeavesTheGoodFile) {
     Add({0, 0, 18});
     const NewStageData good = *editor->NowStageData;

@@ -68,8 +68,9 @@ void TargetBase::Hide() {
 void TargetBase::FallDown() {
     Object& target = GetObject();
     const float heading = target.LocalEuler().y;
-    DebugLog("{}", heading);
-    const bool turnedAway = std::abs(DeltaAngle(0, heading)) > kTurnedAwayDegrees;
+    DebugLog("{}", target.Euler().y);
+    // The heading reads from 0 to 360: a figure at 330 counts as turned away, as one at 60 does.
+    const bool turnedAway = heading > kTurnedAwayDegrees;
     const Vec3 position = target.LocalPosition();
     Tweens::RotateLocal(target, {turnedAway ? -90 : 90, heading, 0}, kFallSeconds).With(Ease::InOutBack);
     Tweens::MoveLocal(target, {position.x, 0, position.z + kFallMetres}, kFallSeconds).With(Ease::InOutBack);

@@ -74,7 +74,7 @@ void TutorialPanel::OpenWeComeFightPanel() {
 
 void TutorialPanel::HideTopInfo() {
     Tweens::Kill(*TopInfo);
-    TopInfo->SetAnchoredPosition({0, mTopPos});
+    TopInfo->SetAnchoredPosition({0, mTopPos + TopInfoRise()});
 }
 
 void TutorialPanel::ChangeTopInfo(bool isOnTarget) {

@@ -41,6 +41,8 @@ protected:
     /// Runs for every arrow, after a hit has been counted.
     virtual void ShowProgress(const PlayerBattleDataBase& record) = 0;
     virtual void OpenSecondFight();
+    /// How much higher than its drop the aim hint rests.
+    virtual float TopInfoRise() const { return 0; }
     void ChangeTopInfo(bool isOnTarget);
 
     Handle<Object> FightPanel;
@@ -63,7 +65,7 @@ private:
     Handle<Object> WeComeFightPanel, TopInfo, InfoPanel, Tips, FinishPanel, mFinishBanner;
     Handle<Label> Txt_TopInfo, txt_Cancel;
     Handle<Image> BtnCancel;
-    /// How far the aim hint rests above the screen's edge, and how far below it comes.
+    /// How far below the screen's edge the aim hint comes down, and how far above it the hint rests.
     float mTopPos = 60;
     bool IsTweenStart = false;
     Tween TweenQueue;
@@ -95,6 +97,7 @@ private:
     Lesson GetLesson() const override;
     void ShowProgress(const PlayerBattleDataBase& record) override;
     void OpenSecondFight() override;
+    float TopInfoRise() const override { return 10; }
 
     Handle<UIPVEMissionData> missionData;
 };

@@ -81,7 +81,6 @@ void pkUIStageRandomSlotPanel::Init(std::string_view title) {
     Invoke("EnableClose", OpenTimer + kCloseDelay, [this] { closeButton->SetInteractable(true); });
 
     delta = 1;
-    mPower = 0;
     powerSlider->SetValue(0);
     DrawPrizes(0);
     scrollText->Init([this] { StartScrollAnimation(); });
@@ -126,19 +125,20 @@ void pkUIStageRandomSlotPanel::StartButtonClick() {
     ShowTapping(true);
 }
 
+/// A push starts from what the bar shows, so taps quicker than a push lose some of it; the effects follow the bar.
 void pkUIStageRandomSlotPanel::TapButtonClick() {
-    mPower += std::exchange(delta, delta + kPushGrowth);
+    const float shown = powerSlider->Value();
     Tweens::Kill(*powerSlider);
-    Tweens::Slide(*powerSlider, mPower, kPushSeconds);
-    hotPowerEffect->SetActive(mPower >= kHotPower);
-    fullPowerEffect->SetActive(mPower >= kFullPower);
-    goldCoinEffect->SetActive(mPower >= kFullPower);
+    Tweens::Slide(*powerSlider, shown + std::exchange(delta, delta + kPushGrowth), kPushSeconds);
+    hotPowerEffect->SetActive(shown >= kHotPower);
+    fullPowerEffect->SetActive(shown >= kFullPower);
+    goldCoinEffect->SetActive(shown >= kFullPower);
     CancelInvoke("ResetDelta");
     Invoke("ResetDelta", kPushMemory, [this] { delta = 1; });
 }
 
 void pkUIStageRandomSlotPanel::StartScrollAnimation() {
-    if (mPower >= kFullPower) DrawPrizes(ConstConfig::mData().luckyTimeBaseIncreaseRewardRare);
+    if (powerSlider->Value() >= kFullPower) DrawPrizes(ConstConfig::mData().luckyTimeBaseIncreaseRewardRare);
     ShowTapping(false);
     scrollText->SetActive(false);
     scrollView->SetActive(true);

@@ -80,8 +80,8 @@ private:
     Curve AniCurve, mOpenCurve;
     float ScrollTweenTimer = 8, cellHeight = 320, OpenTimer = 0.35f;
 
-    /// The next tap's push, and where all the pushes so far take the bar.
-    float delta = 1, mPower = 0;
+    /// The next tap's push.
+    float delta = 1;
     std::vector<const PreMatchRewardData*> randomArray;
     Tween mSpin, mPitch;
     Handle<Object> mSpinSound;

@@ -15,8 +15,13 @@ void Match::ShowContestant(bool isPlayer, Image& face, Label& name) {
 
 std::string Match::DistanceText(float distance) {
     if (distance == kMissDistance) return "miss";
-    if (distance == 0 || std::isnan(distance)) return "0cm";
+    if (std::isnan(distance)) return "0cm";
     return fmt::format("{:.2f}cm", std::round(distance * 100.0) / 100);
+}
+
+std::string Match::PopUpDistanceText(float distance) {
+    if (distance == 0) return "0cm";
+    return DistanceText(std::isnan(distance) ? 0 : distance);
 }
 
 EBattleStageType Match::StageType() {

@@ -19,8 +19,10 @@ namespace Match {
 
 /// Shows the player, or else his rival.
 void ShowContestant(bool isPlayer, Image& face, Label& name);
-/// "miss", or centimetres with two decimals.
+/// "miss", or centimetres with two decimals; a distance that was never measured is a bare "0cm".
 std::string DistanceText(float distance);
+/// The same for the pop-up after a shot, which shows a distance of nothing bare and one never measured as nothing.
+std::string PopUpDistanceText(float distance);
 EBattleStageType StageType();
 /// A win earns the field's experience, and any other outcome half of it.
 int Experience(MatchingPanelState outcome);

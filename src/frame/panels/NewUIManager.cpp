@@ -4,6 +4,7 @@
 #include "engine/ui/Canvas.h"
 #include "frame/GameLayerType.h"
 #include "frame/GameMain.h"
+#include "frame/overlays/pkUIWaittingPanel.h"
 #include "frame/panels/UIBase.h"
 #include "frame/pool/PoolManager.h"
 
@@ -61,13 +62,26 @@ void NewUIManager::MatchScreen() {
     for (const Handle<Object>& canvas : mCanvases) canvas->Require<Canvas>().SetMatch(match);
 }
 
+/// While a battle loads, the lobby is still on show, but what a tap on it opened would land among the battle's panels.
 void NewUIManager::ChangeGameState(EGameStateType state) {
-    if (state == EGameStateType::BattleResourceLoading) _curSceenUI = &_battleScene;
-    if (state == EGameStateType::BattleDataInit) _lobbyScene.RemoveSceneUI();
+    if (state == EGameStateType::BattleResourceLoading) {
+        _curSceenUI = &_battleScene;
+        CoverLobby(true);
+    }
+    if (state == EGameStateType::BattleDataInit) {
+        _lobbyScene.RemoveSceneUI();
+        CoverLobby(false);
+    }
     if (state == EGameStateType::Lobby) {
+        CoverLobby(false);
         _curSceenUI = &_lobbyScene;
         _battleScene.RemoveSceneUI();
     }
+}
+
+void NewUIManager::CoverLobby(bool cover) {
+    if (std::exchange(mCoversLobby, cover) == cover) return;
+    cover ? pkUIWaittingPanel::Instance()->Show(false) : pkUIWaittingPanel::Instance()->RetrunSelf();
 }
 
 void NewUIManager::AddUI(std::string_view uiName, UIMatchType matchType, UiType type, Delivery call) {

@@ -52,12 +52,14 @@ private:
     void Awake() override;
     void MatchScreen();
     void ChangeGameState(EGameStateType state);
+    void CoverLobby(bool cover);
     void Open(std::string_view uiName, Object& hierarchy, Request request);
     void Deliver(Object& panel, const Request& request);
 
     std::array<Handle<Object>, 4> mCanvases;
     UISceneObject _lobbyScene, _battleScene;
     UISceneObject* _curSceenUI = &_lobbyScene;
+    bool mCoversLobby = false;
 };
 
 }  // namespace wm

@@ -136,10 +136,9 @@ void UIMainMenuPanelNew::BeginTabPage(MainMenuType type) {
     Panels().RemvoeCurFullRootUI();
 }
 
+/// Silent, since the lobby calls it on every entry; a press on the tab clicks by itself.
 void UIMainMenuPanelNew::BtnClickModeChoose() {
-    if (mNowType == MainMenuType::Mode) return;
-    OpenHomePage({});
-    PlayAudio(AudioEnum::pkaudio_uiButton);
+    if (mNowType != MainMenuType::Mode) OpenHomePage({});
 }
 
 void UIMainMenuPanelNew::OpenHomePage(Action then) {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "config/tables/ItemId.h"
+#include "engine/core/Text.h"
 #include "progress/Outlets.h"
 #include "progress/SaveManager.h"
 
@@ -39,8 +40,10 @@ void SaveBuyedKey(std::string_view billingPoint) {
                          fmt::format("{};{}", GetPrefs().GetString(ShopBuyedGiftsKey), billingPoint));
 }
 
+/// The list is ";" and a key for each pack, and a key may begin another one.
 bool IsBuyed(std::string_view billingPoint) {
-    return GetPrefs().GetString(ShopBuyedGiftsKey).find(billingPoint) != std::string::npos;
+    const std::string bought = GetPrefs().GetString(ShopBuyedGiftsKey);
+    return !billingPoint.empty() && std::ranges::count(Split(bought, ';'), billingPoint) > 0;
 }
 
 }  // namespace wm::IAPGiftManager

@@ -102,13 +102,15 @@ void NewStageEditor::StartNewStage() {
                                                      .newStageMapName = "pkMeadow"}));
 }
 
+/// A stage that could not be read leaves no stage and no scene, but the targets as they were.
 void NewStageEditor::Show(const std::shared_ptr<NewStageData>& stage) {
-    Empty(*GaTargetParent);
     NowStageData = stage ? std::optional(*stage) : std::nullopt;
     CreateMap();
+    if (!stage) return;
 
-    if (stage) LogFields(stage->Str_TargetData);
-    std::vector<TargetData> records = stage ? std::exchange(NowStageData->mTargets, {}) : std::vector<TargetData>();
+    Empty(*GaTargetParent);
+    LogFields(stage->Str_TargetData);
+    std::vector<TargetData> records = std::exchange(NowStageData->mTargets, {});
     std::erase_if(records, [](const TargetData& record) {
         const bool exists = PoolManager::HasPrefab(record.mPrefabName, PrefabType::Item);
         if (!exists) Log::Error("There is no target template \"{}\"", record.mPrefabName);

@@ -44,7 +44,7 @@ void UIPVPRoundTurnPanel::Init(const RoundChangeShoot& data, PlayerType mFirstTy
 
 void UIPVPRoundShowDistancePanel::Init(float distance) {
     constexpr float kShownSeconds = 1.5f;
-    mShowDistance->SetText(Match::DistanceText(distance));
+    mShowDistance->SetText(Match::PopUpDistanceText(distance));
     Invoke("CloseSelf", kShownSeconds, [this] { RemoveSelfUI(); });
 }
 
