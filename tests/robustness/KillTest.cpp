@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
 
@@ -7,9 +8,12 @@
 #include <ctime>
 
 #include "progress/SaveManager.h"
+#include "progress/daily/TasksManager.h"
 #include "progress/profile/Keys.h"
 #include "robustness/Monkey.h"
 #include "robustness/Soak.h"
+#include "support/Archer.h"
+#include "support/RewardsFixture.h"
 
 namespace wm {
 namespace {
@@ -100,6 +104,179 @@ TEST(Kills, LeaveAProfileThatLoadsAndHoldsEveryCompletedWrite) {
     fmt::print("{} writes were counted; {} profiles were compared whole\n", testimony.games.load(), wholeComparisons);
     munmap(memory, sizeof(Testimony));
 }
+
+/// Ends the process just before its n-th write to the profile after `Arm`. The writes are those of the store's own
+/// system calls, so that a kill can fall between any two of them, within a step of the store's as well.
+namespace Doom {
+
+sqlite3_syscall_ptr gWrite = nullptr, gPwrite = nullptr;
+int gCount = 0, gDoomed = 0;
+bool gArmed = false;
+
+void Count() {
+    if (gArmed && ++gCount == gDoomed) std::raise(SIGKILL);
+}
+ssize_t Write(int file, const void* data, size_t size) {
+    Count();
+    return reinterpret_cast<ssize_t (*)(int, const void*, size_t)>(gWrite)(file, data, size);
+}
+ssize_t Pwrite(int file, const void* data, size_t size, off_t offset) {
+    Count();
+    return reinterpret_cast<ssize_t (*)(int, const void*, size_t, off_t)>(gPwrite)(file, data, size, offset);
+}
+
+/// Zero dooms nothing.
+void Arm(int doomed) {
+    sqlite3_vfs* files = sqlite3_vfs_find(nullptr);
+    gWrite = files->xGetSystemCall(files, "write");
+    gPwrite = files->xGetSystemCall(files, "pwrite64");
+    files->xSetSystemCall(files, "write", reinterpret_cast<sqlite3_syscall_ptr>(&Write));
+    files->xSetSystemCall(files, "pwrite64", reinterpret_cast<sqlite3_syscall_ptr>(&Pwrite));
+    gCount = 0;
+    gDoomed = doomed;
+    gArmed = true;
+}
+
+int Disarm() {
+    gArmed = false;
+    return gCount;
+}
+
+}  // namespace Doom
+
+/// What the process that makes the change saw, in memory that outlives it.
+struct ChangeTestimony {
+    std::atomic<std::size_t> before, after;
+    std::atomic<int> writes;
+};
+
+std::size_t WholeDigestOf(const Prefs::Values& values) {
+    std::string text;
+    for (const auto& [key, value] : values) {
+        std::visit([&](const auto& held) { text += fmt::format("{}={}\n", key, held); }, value);
+    }
+    return std::hash<std::string>()(text);
+}
+
+class KillsInAChange;
+
+/// The taps that lead up to a change, and the one that makes it.
+struct Change {
+    const char* name;
+    std::function<void(KillsInAChange&)> prepare, make;
+};
+
+class KillsInAChange : public RewardsFixture, public testing::WithParamInterface<Change> {
+public:
+    using RewardsFixture::CoinOffer;
+    using RewardsFixture::game;
+    using RewardsFixture::OpenWheel;
+    using RewardsFixture::Pack;
+    using RewardsFixture::Product;
+    using RewardsFixture::Tap;
+    using RewardsFixture::Task;
+
+protected:
+    void SetUp() override {
+        mTestimony = static_cast<ChangeTestimony*>(
+            mmap(nullptr, sizeof(ChangeTestimony), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+        ASSERT_NE(mTestimony, MAP_FAILED);
+        new (mTestimony) ChangeTestimony{};
+
+        // Enough to pay for anything, and a task that can be claimed.
+        game.StartInLobby();
+        Profile().SetPlayerMoney(50'000, true);
+        Profile().SetPlayerDiamond(5'000, true);
+        TasksManager::Instance().AlterTasks(TaskKind::WheelSpin);
+        game.Quit();
+        std::filesystem::copy_file(ProfileFile(), mPrepared);
+    }
+    void TearDown() override { munmap(mTestimony, sizeof(ChangeTestimony)); }
+
+    std::filesystem::path ProfileFile() const { return game.DataFolder() / "profile.db"; }
+
+    /// Makes the change on a copy of the prepared profile, dying at that write; gives whether it was killed.
+    bool MakeChange(int doomed) {
+        for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(ProfileFile().string() + suffix);
+        std::filesystem::copy_file(mPrepared, ProfileFile());
+        const pid_t maker = fork();
+        if (maker == 0) {
+            try {
+                game.StartInLobby().Wait(1);
+                GetParam().prepare(*this);
+                if (!GetPrefs().IsSaving()) _exit(2);
+                mTestimony->before = WholeDigestOf(GetPrefs().All());
+                Doom::Arm(doomed);
+                GetParam().make(*this);
+                mTestimony->writes = Doom::Disarm();
+                mTestimony->after = WholeDigestOf(GetPrefs().All());
+                _exit(0);
+            } catch (const std::exception& fault) {
+                fmt::print(stderr, "{}\n", fault.what());
+                _exit(1);
+            }
+        }
+        int status = 0;
+        EXPECT_EQ(waitpid(maker, &status, 0), maker);
+        if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) return true;
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "it died of something else: " << status;
+        return false;
+    }
+
+    std::size_t Stored() const { return WholeDigestOf(Prefs(ProfileFile()).All()); }
+
+    ChangeTestimony* mTestimony = nullptr;
+    const std::filesystem::path mPrepared = game.DataFolder() / "prepared.db";
+};
+
+TEST_P(KillsInAChange, LeaveAllOfItOrNone) {
+    ASSERT_FALSE(MakeChange(0));
+    const std::size_t before = mTestimony->before, after = mTestimony->after;
+    const int writes = mTestimony->writes;
+    ASSERT_NE(before, after) << "the change changed nothing";
+    ASSERT_EQ(Stored(), after);
+
+    for (int doomed = 1; doomed <= writes; ++doomed) {
+        SCOPED_TRACE(fmt::format("killed at write {} of {}", doomed, writes));
+        ASSERT_TRUE(MakeChange(doomed));
+        ASSERT_EQ(mTestimony->before, before) << "the run went otherwise";
+        const std::size_t stored = Stored();
+        EXPECT_TRUE(stored == before || stored == after);
+    }
+}
+
+constexpr std::string_view kPlay = "pkUIPVEShowMissionDataPanel/BtnPlay";
+
+void PlayTheFirstStage(KillsInAChange& lobby) {
+    Driver& game = lobby.game;
+    lobby.Tap("Classic", 1);
+    game.Tap(kPlay);
+    game.WaitForState(EGameStateType::Gameing);
+    Archer(game).PlayOut();
+    game.WaitForState(EGameStateType::BattleResourceClear);
+    game.Wait(5);
+}
+
+const Change kChanges[] = {
+    {"BuyingEquipment", [](KillsInAChange& lobby) { lobby.Tap("BtnEquipment"); },
+     [](KillsInAChange& lobby) { lobby.Tap("Btn_Buy"); }},
+    {"BuyingAPack", [](KillsInAChange& lobby) { lobby.Tap("BtnGift", 1); },
+     [](KillsInAChange& lobby) { lobby.game.Tap(lobby.Pack("Scout's Pack").At("mBuyButton")); }},
+    {"BuyingShopGoods", [](KillsInAChange& lobby) { lobby.Tap("BtnAddHP", 1); },
+     [](KillsInAChange& lobby) { lobby.game.Tap(lobby.Product("Endless Lives").At("ImgBG")); }},
+    {"ClaimingAReward", [](KillsInAChange& lobby) { lobby.Tap("BtnReward"), lobby.Tap("coinButton"); },
+     [](KillsInAChange& lobby) { lobby.game.Tap(lobby.CoinOffer(0)); }},
+    {"ClaimingATask", [](KillsInAChange& lobby) { lobby.Tap("uiTaskImg", 1); },
+     [](KillsInAChange& lobby) { lobby.game.Tap(lobby.Task("Spin a luck wheel").At("mClickButton")); }},
+    {"SigningIn", [](KillsInAChange& lobby) { lobby.Tap("BtnSignIn"); },
+     [](KillsInAChange& lobby) { lobby.game.Tap("Views/SignInPanel/signInButton"); }},
+    {"SpinningAWheel", [](KillsInAChange& lobby) { lobby.OpenWheel(2); },
+     [](KillsInAChange& lobby) { lobby.game.Tap("BtnPlay"); }},
+    {"SettlingAStage", PlayTheFirstStage, [](KillsInAChange& lobby) { lobby.game.Tap("Btn_Next"); }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Each, KillsInAChange, testing::ValuesIn(kChanges),
+                         [](const testing::TestParamInfo<Change>& change) { return change.param.name; });
 
 }  // namespace
 }  // namespace wm

@@ -200,6 +200,7 @@ void UIPVEResultPanelNew::SavePassInfo() {
 }
 
 void UIPVEResultPanelNew::WinAction(int coins) {
+    const Prefs::Transaction settled(GetPrefs());
     // The level must be final before anyone asks which modes it unlocks.
     GainExperience();
     PlayerLevelSlider->Finish();
@@ -209,6 +210,7 @@ void UIPVEResultPanelNew::WinAction(int coins) {
 }
 
 void UIPVEResultPanelNew::LeaveWith(int coins) {
+    const Prefs::Transaction settled(GetPrefs());
     WinAction(coins);
     if (!ModelUnlockManager::CheckModelUnLock()) ReturnToMap();
 }

@@ -128,6 +128,7 @@ void pkUIEquipmentInfoShow::BtnBuyClick() {
     const bool inCoins = piece.CostType() == EquipmentCostType::Coin;
     if (!CanAfford()) return ShopGuideManager::Instance()->ShopGuide(inCoins ? ShopType::Gold : ShopType::Diamond);
 
+    const Prefs::Transaction paidFor(GetPrefs());
     Player().UnlockEquipmentSaveData.AddUnlockEquipment(piece);
     inCoins ? Profile().SetPlayerMoney(Player().PlayerMoney - piece.goldPrice, true)
             : Profile().SetPlayerDiamond(Player().PlayerDiamond - piece.diamondPrice, true);

@@ -22,6 +22,7 @@ bool HaveGetEverydayReward() {
 
 void GetEverydayReward() {
     if (HaveGetEverydayReward() || !IsSubscribed()) return;
+    const Prefs::Transaction claimed(GetPrefs());
     Stored::SetDate(EveryDayRewardLastDateKey, Now());
     for (const VIPDailyRewardData& reward : VIPDailyRewardC::mRewards()) {
         if (reward.rewardID == ItemId::kDiamondWheelSpin) {
