@@ -9,6 +9,7 @@
 
 #include "progress/SaveManager.h"
 #include "progress/daily/TasksManager.h"
+#include "progress/modes/ModelUnlockManager.h"
 #include "progress/profile/Keys.h"
 #include "robustness/Monkey.h"
 #include "robustness/Soak.h"
@@ -188,6 +189,8 @@ protected:
         Profile().SetPlayerMoney(50'000, true);
         Profile().SetPlayerDiamond(5'000, true);
         TasksManager::Instance().AlterTasks(TaskKind::WheelSpin);
+        Player().SetPlayerLevel(20);
+        ModelUnlockManager::SetClassicUnlockState(UnLockType::Rush);
         game.Quit();
         std::filesystem::copy_file(ProfileFile(), mPrepared);
     }
@@ -257,6 +260,19 @@ void PlayTheFirstStage(KillsInAChange& lobby) {
     game.Wait(5);
 }
 
+/// Into the first field of the rush mode, where it leaves the match to run out.
+void EnterARushMatch(KillsInAChange& lobby) {
+    Driver& game = lobby.game;
+    lobby.Tap("Rush", 1);
+    constexpr std::string_view kCard = "Content/0/ImgBG";
+    game.WaitUntil([&] { return game.CanTap(kCard); });
+    game.Wait(0.5f);
+    const Vec2 card = game.CenterOf(kCard);
+    game.TapAt(card);
+    game.TapAt(card);
+    game.WaitForState(EGameStateType::Gameing);
+}
+
 const Change kChanges[] = {
     {"BuyingEquipment", [](KillsInAChange& lobby) { lobby.Tap("BtnEquipment"); },
      [](KillsInAChange& lobby) { lobby.Tap("Btn_Buy"); }},
@@ -273,6 +289,10 @@ const Change kChanges[] = {
     {"SpinningAWheel", [](KillsInAChange& lobby) { lobby.OpenWheel(2); },
      [](KillsInAChange& lobby) { lobby.game.Tap("BtnPlay"); }},
     {"SettlingAStage", PlayTheFirstStage, [](KillsInAChange& lobby) { lobby.game.Tap("Btn_Next"); }},
+    {"SettlingAMatch", EnterARushMatch,
+     [](KillsInAChange& lobby) {
+         lobby.game.WaitUntil([] { return GetPrefs().GetString("PvpLimitStorage3001").starts_with("3001|1|"); }, 300);
+     }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Each, KillsInAChange, testing::ValuesIn(kChanges),
