@@ -167,6 +167,10 @@ struct Change {
     std::function<void(KillsInAChange&)> prepare, make;
 };
 
+void PrintTo(const Change& change, std::ostream* out) {
+    *out << change.name;
+}
+
 class KillsInAChange : public RewardsFixture, public testing::WithParamInterface<Change> {
 public:
     using RewardsFixture::CoinOffer;
