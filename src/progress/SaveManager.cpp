@@ -266,6 +266,7 @@ void SaveManager::SetRewardADIndex(int index) {
 }
 
 void SaveManager::ResetRewardCenter() {
+    const Prefs::Transaction newDay(GetPrefs());
     SetRewardADIndex(1);
     SetRewardADTime(Now());
 }

@@ -144,6 +144,7 @@ void pkUIEquipmentInfoShow::BtnTryClick() {
     if (!TakesPresses()) return;
     if (!SubscribeManager::IsSubscribed()) return UISimpleCommonTips::Show("EQUIP_TRY_NEEDS_VIP");
     if (IsTrialInUse()) return;
+    const Prefs::Transaction lent(GetPrefs());
     SubscribeManager::TryEquipment(mEquipmentBaseInfo->id, Player().NowChoose(mEquipmentBaseInfo->Type()));
     Choose();
 }

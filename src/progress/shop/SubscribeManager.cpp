@@ -43,6 +43,7 @@ int CurrentTryEquipment() {
 }
 
 void TryEquipment(int trialID, int replacedID) {
+    const Prefs::Transaction lent(GetPrefs());
     GetPrefs().SetInt(OriginalEquipmentIDKey, replacedID);
     GetPrefs().SetInt(CurrentTryEquipmentIDKey, trialID);
 }
@@ -50,6 +51,7 @@ void TryEquipment(int trialID, int replacedID) {
 void ResetTryEquipmentInfo() {
     const auto lastCheck = Stored::Date(TryEquipmentLastDateKey);
     if (!Stored::IsNewDaySince(lastCheck)) return;
+    const Prefs::Transaction newDay(GetPrefs());
     Stored::SetDate(TryEquipmentLastDateKey, Now());
     if (lastCheck) ClearTryInfo();
 }
