@@ -30,13 +30,17 @@ struct Testimony {
     std::atomic<std::size_t> digest;
 };
 
-std::size_t DigestOf(Prefs::Values values) {
-    values.erase(std::string(Keys::kRushCount));
+std::size_t DigestOf(const Prefs::Values& values) {
     std::string text;
     for (const auto& [key, value] : values) {
         std::visit([&](const auto& held) { text += fmt::format("{}={}\n", key, held); }, value);
     }
     return std::hash<std::string>()(text);
+}
+
+std::size_t DigestBesidesGames(Prefs::Values values) {
+    values.erase(std::string(Keys::kRushCount));
+    return DigestOf(values);
 }
 
 void BeKilledIn(long microseconds) {
@@ -59,7 +63,7 @@ void BeKilledIn(long microseconds) {
     for (int actsLeft = random.Int(1, kMostActs);; --actsLeft) {
         if (actsLeft == 0 && !diesYoung) BeKilledIn(random.Int(1, 20'000));
         game.WaitUntil(SaveManager::IsLoaded);
-        testimony.digest = DigestOf(GetPrefs().All());
+        testimony.digest = DigestBesidesGames(GetPrefs().All());
         for (int write = 0; write < kWritesBetweenActs; ++write) {
             Player().SetFast_pvpCount();
             testimony.games = Player().GetFast_pvpCount();
@@ -95,7 +99,7 @@ TEST(Kills, LeaveAProfileThatLoadsAndHoldsEveryCompletedWrite) {
         ASSERT_TRUE(surplus == 0 || surplus == 1) << surplus;
         testimony.games += surplus;
         if (testimony.digest != 0) {
-            ASSERT_EQ(DigestOf(GetPrefs().All()), testimony.digest);
+            ASSERT_EQ(DigestBesidesGames(GetPrefs().All()), testimony.digest);
             ++wholeComparisons;
         }
         game.WaitForState(EGameStateType::LobbyFinish);
@@ -129,8 +133,8 @@ ssize_t Pwrite(int file, const void* data, size_t size, off_t offset) {
 /// Zero dooms nothing.
 void Arm(int doomed) {
     sqlite3_vfs* files = sqlite3_vfs_find(nullptr);
-    gWrite = files->xGetSystemCall(files, "write");
-    gPwrite = files->xGetSystemCall(files, "pwrite64");
+    if (!gWrite) gWrite = files->xGetSystemCall(files, "write");
+    if (!gPwrite) gPwrite = files->xGetSystemCall(files, "pwrite64");
     files->xSetSystemCall(files, "write", reinterpret_cast<sqlite3_syscall_ptr>(&Write));
     files->xSetSystemCall(files, "pwrite64", reinterpret_cast<sqlite3_syscall_ptr>(&Pwrite));
     gCount = 0;
@@ -150,14 +154,6 @@ struct ChangeTestimony {
     std::atomic<std::size_t> before, after;
     std::atomic<int> writes;
 };
-
-std::size_t WholeDigestOf(const Prefs::Values& values) {
-    std::string text;
-    for (const auto& [key, value] : values) {
-        std::visit([&](const auto& held) { text += fmt::format("{}={}\n", key, held); }, value);
-    }
-    return std::hash<std::string>()(text);
-}
 
 class KillsInAChange;
 
@@ -212,11 +208,11 @@ protected:
                 game.StartInLobby().Wait(1);
                 GetParam().prepare(*this);
                 if (!GetPrefs().IsSaving()) _exit(2);
-                mTestimony->before = WholeDigestOf(GetPrefs().All());
+                mTestimony->before = DigestOf(GetPrefs().All());
                 Doom::Arm(doomed);
                 GetParam().make(*this);
                 mTestimony->writes = Doom::Disarm();
-                mTestimony->after = WholeDigestOf(GetPrefs().All());
+                mTestimony->after = DigestOf(GetPrefs().All());
                 _exit(0);
             } catch (const std::exception& fault) {
                 fmt::print(stderr, "{}\n", fault.what());
@@ -230,7 +226,7 @@ protected:
         return false;
     }
 
-    std::size_t Stored() const { return WholeDigestOf(Prefs(ProfileFile()).All()); }
+    std::size_t Stored() const { return DigestOf(Prefs(ProfileFile()).All()); }
 
     ChangeTestimony* mTestimony = nullptr;
     const std::filesystem::path mPrepared = game.DataFolder() / "prepared.db";
@@ -284,7 +280,11 @@ const Change kChanges[] = {
      [](KillsInAChange& lobby) { lobby.game.Tap(lobby.Pack("Scout's Pack").At("mBuyButton")); }},
     {"BuyingShopGoods", [](KillsInAChange& lobby) { lobby.Tap("BtnAddHP", 1); },
      [](KillsInAChange& lobby) { lobby.game.Tap(lobby.Product("Endless Lives").At("ImgBG")); }},
-    {"ClaimingAReward", [](KillsInAChange& lobby) { lobby.Tap("BtnReward"), lobby.Tap("coinButton"); },
+    {"ClaimingAReward",
+     [](KillsInAChange& lobby) {
+         lobby.Tap("BtnReward");
+         lobby.Tap("coinButton");
+     },
      [](KillsInAChange& lobby) { lobby.game.Tap(lobby.CoinOffer(0)); }},
     {"ClaimingATask", [](KillsInAChange& lobby) { lobby.Tap("uiTaskImg", 1); },
      [](KillsInAChange& lobby) { lobby.game.Tap(lobby.Task("Spin a luck wheel").At("mClickButton")); }},
