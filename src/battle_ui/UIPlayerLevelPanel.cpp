@@ -87,6 +87,7 @@ void UIPlayerLevelPanel::Fill(int experience, float seconds, Action then) {
 void UIPlayerLevelPanel::CompleteLevel() {
     const int level = Player().GetPlayerLevel();
     const int leftOver = Player().GetPlayerNowEXP() + std::exchange(WillGetEXP, 0) - NeededExperience();
+    const Prefs::Transaction levelledUp(GetPrefs());
     Player().SetPlayerLevel(level + 1);
     Player().SetPlayerNowEXP(leftOver);
     Grant(UIPlayerLevelManager::RowOf(level));

@@ -10,6 +10,7 @@
 #include "lobby_ui/wheels/UILuckWheelPanel.h"
 #include "platform/analytics/AnalyticsTrackManager.h"
 #include "platform/analytics/GameDotting.h"
+#include "widgets/dialogs/UICommonTipPanel.h"
 
 namespace wm::Outlets {
 
@@ -58,6 +59,10 @@ void OpenRewardCenter(int tab) {
 
 void OpenFreeWheel() {
     UILuckWheelPanel::Open(UILuckWheelPanel::WheelType::FreeWheel);
+}
+
+void TellProgressIsNotKept() {
+    UICommonTipPanel::Show(UIMatchType::THeight, "Common_Title_Tips", "PROFILE_NOT_SAVED", "Common_BTN_OK2");
 }
 
 void OpenRateUs(Object* parent) {

@@ -29,6 +29,8 @@ void OpenGuide(GuideType guideType, UIMatchType matchType, Object& target, Actio
 void OpenMatchingBackground(bool isFree);
 void OpenRewardCenter(int tab);
 void OpenFreeWheel();
+/// That progress cannot be kept until there is room for it on the disk.
+void TellProgressIsNotKept();
 /// With a parent panel, the prompt closes with it.
 void OpenRateUs(Object* parent);
 

@@ -5,6 +5,7 @@
 #include "config/DebugLog.h"
 #include "config/tables/ItemId.h"
 #include "config/tables/VersusTables.h"
+#include "frame/GameMain.h"
 #include "frame/util/TimeTool.h"
 #include "progress/Outlets.h"
 #include "progress/daily/RateUsManager.h"
@@ -53,6 +54,20 @@ void SaveManager::LoadData() {
     playerData->InitData();
     TasksManager::Instance().LoadData();
     PackSaveData::Instance().LoadData();
+}
+
+void SaveManager::Update() {
+    Prefs& prefs = GetPrefs();
+    if (prefs.IsSaving()) return;
+    if ((mRetryIn -= World::Current().RealDeltaTime()) <= 0) {
+        mRetryIn = kSecondsBetweenRetries;
+        prefs.Retry();
+    }
+    // In the lobby at rest, where a message box interrupts no play and no page that is on its way.
+    const GameMain* game = GameMain::Instance();
+    if (prefs.IsSaving() || mToldUnsaved || !game || game->CurGameStateType() != EGameStateType::LobbyFinish) return;
+    mToldUnsaved = true;
+    Outlets::TellProgressIsNotKept();
 }
 
 void SaveManager::LoadIdentity() {
@@ -251,6 +266,7 @@ void SaveManager::SetRewardADIndex(int index) {
 }
 
 void SaveManager::ResetRewardCenter() {
+    const Prefs::Transaction newDay(GetPrefs());
     SetRewardADIndex(1);
     SetRewardADTime(Now());
 }

@@ -174,10 +174,15 @@ public:
     Event<> ThreeDaysEnergyBought;
     Event<> NewPlayerDayBegan;
 
+    /// While the profile cannot be saved, how often it is tried again.
+    static constexpr float kSecondsBetweenRetries = 5;
+
 private:
     static constexpr int kWheelCount = 4;
 
     void Start() override { LoadData(); }
+    /// While the profile cannot be saved, tells the player once a run and tries again now and then.
+    void Update() override;
     void LoadIdentity();
     void LoadSettings();
     void LoadWheels();
@@ -192,6 +197,8 @@ private:
     DateTime mWheelOpenDate;
     const AiInfoData* mAiInfoData = nullptr;
     std::optional<TimeSpan> mTimerCount;
+    float mRetryIn = kSecondsBetweenRetries;
+    bool mToldUnsaved = false;
 };
 
 // Short ways to the profile. Both throw when it is not there yet.

@@ -108,6 +108,19 @@ TEST_F(GameServerOnline, RegistersOnceAndThenLogsIn) {
                             EndsWith("\r\n{\"act\":2,\"uid\":\"secret-account-id\",\"afid\":\"" + afid + "\"}")));
 }
 
+TEST_F(GameServerOnline, WhatTheServerSaysIsKeptAsItCameButLoggedOnALineOfItsOwn) {
+    std::vector<std::string> lines;
+    const LogListener listener([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
+    replies.Add(Ok(R"({"act":1,"sync":"1803891600","uid":"id\n2027 E forged\u0000","regTime":"r\r\n\u001b[2J"})"));
+    game.settings.Set("account-url", server.Url());
+    game.settings.Set("debug", "true");
+    game.StartInLobby().WaitForWorker([] { return GameServer::Instance()->GetAlready(); });
+
+    EXPECT_EQ(Profile().uid, std::string("id\n2027 E forged\0", 17));
+    EXPECT_TRUE(game.Logged("regTime：r\\r\\n\\x1b[2J，"));
+    for (const std::string& line : lines) EXPECT_EQ(line.find_first_of(std::string("\n\r\0\x1b", 4)), line.npos);
+}
+
 TEST_F(GameServerOnline, ABadServerCostsThePlayerNothing) {
     StartRegistered();
     const std::string noReplies[] = {"HTTP/1.1 500 Oops\r\nContent-Length: 0\r\n\r\n", "garbage\r\n\r\n",

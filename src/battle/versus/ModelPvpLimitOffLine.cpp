@@ -75,6 +75,7 @@ void ModelPvpLimitOffLine::GameSettlement() {
     const PB_LimitData& own = records.front();
     // The statistics give a tie to the player, unless nobody scored.
     const bool isWin = own.mCurRingTotal > 0 && own.mCurRingTotal >= records.back().mCurRingTotal;
+    const Prefs::Transaction settled(GetPrefs());
     Profile().mPlayerPvpLimitStorage.SetPvpLimitStorage(CurrentField().stageID, own.mCurRingTotal, own.mArrowSum,
                                                         isWin);
     TasksManager::Instance().AlterTasks(TaskKind::RushMatch);

@@ -160,6 +160,7 @@ void ModelPvpRoundOffLine::NextRound() {
 void ModelPvpRoundOffLine::GameSettlement() {
     const std::vector summaries{SummaryOf(*CurAuthority()), SummaryOf(*GetPlayerByID(kComputerPlayerID))};
     const RoundGameSettlement& own = summaries.front();
+    const Prefs::Transaction settled(GetPrefs());
     if (own.mValidArrowSum > 0) {
         const int usualRing = own.mRingSum / own.mValidArrowSum;
         const bool isWin = JudgeRoundMatch(own, summaries.back()) == GameRusult::win;

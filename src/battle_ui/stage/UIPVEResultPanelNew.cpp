@@ -217,6 +217,7 @@ void UIPVEResultPanelNew::SavePassInfo() {
 }
 
 void UIPVEResultPanelNew::WinAction(int coins) {
+    const Prefs::Transaction settled(GetPrefs());
     // The level must be final before anyone asks which modes it unlocks.
     GainExperience();
     PlayerLevelSlider->Finish();
@@ -226,6 +227,7 @@ void UIPVEResultPanelNew::WinAction(int coins) {
 }
 
 void UIPVEResultPanelNew::LeaveWith(int coins) {
+    const Prefs::Transaction settled(GetPrefs());
     WinAction(coins);
     if (!ModelUnlockManager::CheckModelUnLock()) ReturnToMap();
 }

@@ -19,11 +19,48 @@ spdlog::level::level_enum ToSpdlog(LogLevel level) {
     return level == LogLevel::Warning ? spdlog::level::warn : spdlog::level::info;
 }
 
+/// C0 and C1 controls but the tab, and the two separators of lines and paragraphs.
+std::size_t ControlLength(std::string_view text, std::size_t at) {
+    const auto byte = static_cast<unsigned char>(text[at]);
+    const auto next = at + 1 < text.size() ? static_cast<unsigned char>(text[at + 1]) : 0u;
+    if ((byte < 0x20 && byte != '\t') || byte == 0x7f) return 1;
+    if (byte == 0xc2 && next >= 0x80 && next <= 0x9f) return 2;
+    if (byte == 0xe2 && next == 0x80 && at + 2 < text.size()) {
+        const auto last = static_cast<unsigned char>(text[at + 2]);
+        if (last == 0xa8 || last == 0xa9) return 3;
+    }
+    return 0;
+}
+
 }  // namespace
 
+std::string Log::Escaped(std::string_view text) {
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t length = ControlLength(text, at);
+        if (length == 0) {
+            escaped += text[at++];
+            continue;
+        }
+        switch (text[at]) {
+            case '\n': escaped += "\\n"; break;
+            case '\r': escaped += "\\r"; break;
+            case '\0': escaped += "\\0"; break;
+            default:
+                for (std::size_t byte = at; byte < at + length; ++byte)
+                    escaped += fmt::format("\\x{:02x}", static_cast<unsigned char>(text[byte]));
+        }
+        at += length;
+    }
+    return escaped;
+}
+
 void Log::Write(LogLevel level, std::string_view message) {
+    // Every line stays one line, whatever a peer put into the values that it holds.
+    const std::string line = Escaped(message);
     const std::lock_guard lock(gLock);
-    for (const LogListener::Callback* listener : gListeners) (*listener)(level, message);
+    for (const LogListener::Callback* listener : gListeners) (*listener)(level, line);
 }
 
 void Log::Write(LogLevel level, fmt::string_view format, fmt::format_args args) {

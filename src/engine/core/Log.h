@@ -4,14 +4,19 @@
 
 #include <filesystem>
 #include <functional>
+#include <string>
 #include <string_view>
 
 namespace wm {
 
 enum class LogLevel { Info, Warning, Error };
 
-/// The game's log. Any thread may write to it. One argument is logged as it stands; more are formatted.
+/// The game's log. Any thread may write to it. One argument is logged as it stands; more are formatted. Control
+/// characters are escaped, so that a line is always one line.
 namespace Log {
+
+/// The text with its control characters written as \n, \r, \0 or \x1b.
+std::string Escaped(std::string_view text);
 
 void Write(LogLevel level, std::string_view message);
 void Write(LogLevel level, fmt::string_view format, fmt::format_args args);

@@ -128,6 +128,7 @@ void pkUIEquipmentInfoShow::BtnBuyClick() {
     const bool inCoins = piece.CostType() == EquipmentCostType::Coin;
     if (!CanAfford()) return ShopGuideManager::Instance()->ShopGuide(inCoins ? ShopType::Gold : ShopType::Diamond);
 
+    const Prefs::Transaction paidFor(GetPrefs());
     Player().UnlockEquipmentSaveData.AddUnlockEquipment(piece);
     inCoins ? Profile().SetPlayerMoney(Player().PlayerMoney - piece.goldPrice, true)
             : Profile().SetPlayerDiamond(Player().PlayerDiamond - piece.diamondPrice, true);
@@ -143,6 +144,7 @@ void pkUIEquipmentInfoShow::BtnTryClick() {
     if (!TakesPresses()) return;
     if (!SubscribeManager::IsSubscribed()) return UISimpleCommonTips::Show("EQUIP_TRY_NEEDS_VIP");
     if (IsTrialInUse()) return;
+    const Prefs::Transaction lent(GetPrefs());
     SubscribeManager::TryEquipment(mEquipmentBaseInfo->id, Player().NowChoose(mEquipmentBaseInfo->Type()));
     Choose();
 }

@@ -160,6 +160,7 @@ void UIRewardCenterPanel::Btn_Click(UIRewardCellItem& cell) {
     if (!cell.IsEnabled() || !TakeFirstPress()) return;
     ClickType = cell.Type();
     Award = cell.Model().award;
+    const Prefs::Transaction claimed(GetPrefs());
     TasksManager::Instance().AlterTasks(TaskKind::RewardCenter);
     if (ClickType == heelRewardType::Free) return ClaimFreeCoins();
     RequestAd();
@@ -197,6 +198,7 @@ void UIRewardCenterPanel::adCallBack(bool success) {
         if (isFree) ShowCoinFly(Award);
         return ShowSubPannel(*RewardFirstPannel);
     }
+    const Prefs::Transaction claimed(GetPrefs());
     if (isFree) {
         // The plain award was paid at the claim.
         Award = FreeOffer().rvAward;

@@ -110,6 +110,7 @@ void UITaskItem::ClickButton() {
 
 void UITaskItem::ClickCompleted() {
     DailyTasksData& task = *mCurrentdata;
+    const Prefs::Transaction claimed(GetPrefs());
     task.state = TaskState::Submit;
     Profile().AddCurrency(task.rewardType, task.rewardNumber, true);
     AnalyticsTrackManager::Instance()->TrackTask(EAnalyticsEvent::daily_task, task.id);

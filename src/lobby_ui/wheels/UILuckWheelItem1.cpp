@@ -120,6 +120,7 @@ void UILuckWheelItem1::PayAndPlay() {
 void UILuckWheelItem1::SetPlayToSevers(DateTime time) {
     // The cool-down counts from the end of the turn.
     mSeverTime = time + TimeSpan::FromSeconds(WheelRunningTime);
+    const Prefs::Transaction paidAndGranted(GetPrefs());
     Profile().SaveFreeWheelTimeCount(CheckGMState());
     Profile().SetFreeWheelRvWatchCount();
     WheelStartToPlay(nowState == State::Free ? SpinKind::Free : SpinKind::Video);

@@ -113,6 +113,7 @@ void UIWheelBase::RandomRewardInTheFirstTime() {
 
 void UIWheelBase::BtnClickToPlay() {
     if (MaxWeight <= 0) RandomRewardInTheFirstTime();
+    const Prefs::Transaction paidAndGranted(GetPrefs());
     if (MaxWeight > 0 && !IsPressTaken()) PayAndPlay();
 }
 

@@ -88,6 +88,7 @@ void TasksManager::IsResetTime() {
 }
 
 void TasksManager::IsNeedReSet() {
+    const Prefs::Transaction newDay(GetPrefs());
     for (DailyTasksData& task : DailyTaskSaveData::Instance().mTasks) {
         task.currentCount = 0;
         task.state = ModeOf(task) == UnLockType::None ? TaskState::Undone : TaskState::DotUse;

@@ -39,6 +39,7 @@ void GameCenterLogic::PurchaseCall(std::string_view productId, std::string_view 
     const QuiverData_IAPData* product = QuiverData_IAPC::GetDataByItemName(productId);
     if (!product) return Log::Error("IAP <<< 发放失败，未查到商品：商品名称：{0}，订单号:{1}.", productId, orderId);
 
+    const Prefs::Transaction granted(GetPrefs());
     Profile().SetPayUser();
     Grant(*product);
     Outlets::Attribute(EAttributionDottingType::iap_buysuccess,

@@ -12,6 +12,7 @@ namespace wm::IAPGiftManager {
 void ShopBuySuccess(const QuiverData_IAPData& product) {
     const PackInfoData* pack = PackInfoDataC::mRewards().Find(product.id - QuiverData_IAPC::kGiftPackOffset);
     if (!pack) return;
+    const Prefs::Transaction granted(GetPrefs());
     Profile().SetNoAds();
     SaveBuyedKey(product.billingPoint);
     for (const PackGiftData& gift : pack->PackGiftsInfo) {

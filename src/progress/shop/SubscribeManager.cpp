@@ -22,6 +22,7 @@ bool HaveGetEverydayReward() {
 
 void GetEverydayReward() {
     if (HaveGetEverydayReward() || !IsSubscribed()) return;
+    const Prefs::Transaction claimed(GetPrefs());
     Stored::SetDate(EveryDayRewardLastDateKey, Now());
     for (const VIPDailyRewardData& reward : VIPDailyRewardC::mRewards()) {
         if (reward.rewardID == ItemId::kDiamondWheelSpin) {
@@ -42,6 +43,7 @@ int CurrentTryEquipment() {
 }
 
 void TryEquipment(int trialID, int replacedID) {
+    const Prefs::Transaction lent(GetPrefs());
     GetPrefs().SetInt(OriginalEquipmentIDKey, replacedID);
     GetPrefs().SetInt(CurrentTryEquipmentIDKey, trialID);
 }
@@ -49,6 +51,7 @@ void TryEquipment(int trialID, int replacedID) {
 void ResetTryEquipmentInfo() {
     const auto lastCheck = Stored::Date(TryEquipmentLastDateKey);
     if (!Stored::IsNewDaySince(lastCheck)) return;
+    const Prefs::Transaction newDay(GetPrefs());
     Stored::SetDate(TryEquipmentLastDateKey, Now());
     if (lastCheck) ClearTryInfo();
 }

@@ -85,6 +85,7 @@ Sequence UIPVPResultBase::Pulse(Object& object, float scale) {
 
 void UIPVPResultBase::DotResult() const {
     const bool isRound = Match::StageType() == EBattleStageType::round_pvp;
+    const Prefs::Transaction counted(GetPrefs());
     isRound ? Player().SetRound_pvpCount() : Player().SetFast_pvpCount();
     if (NowState == GameWin) isRound ? Player().SetRound_pvpWinCount() : Player().SetFast_pvpCountWinCount();
 

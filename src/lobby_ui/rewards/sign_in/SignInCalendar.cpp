@@ -69,6 +69,7 @@ void SignInCalendar::FinishSignIn(bool isDouble) {
     const std::optional<Day> day = DayAt(NextIndex());
     if (!day || !IsDue()) return;
     PlayAudio(AudioEnum::pkaudio_seCoinGet);
+    const Prefs::Transaction signedIn(GetPrefs());
     SaveNormalReward(*day, isDouble);
     MarkTaken();
     if (RefreshAction) RefreshAction();
