@@ -11,6 +11,7 @@
 #include "engine/core/Text.h"
 #include "frame/GameDataCenter.h"
 #include "frame/GameMain.h"
+#include "progress/SaveManager.h"
 #include "support/Archer.h"
 
 namespace wm {
@@ -39,7 +40,10 @@ Json ToJson(const Measurement& measured) {
 /// Plays the scenes to be measured, one after another, in one run of the game.
 class Bench {
 public:
-    explicit Bench(int frames) : mFrames(frames) {}
+    /// Without high quality, it draws as the settings' switch turned off does.
+    Bench(int frames, bool isHighQuality) : mFrames(frames) {
+        if (!isHighQuality) Profile().SetSetting_HighQuality(false);
+    }
 
     Json Run() {
         Json report;
@@ -132,8 +136,8 @@ long PeakMegabytes() {
     return usage.ru_maxrss / 1024;
 }
 
-Json Measure(int frames) {
-    Bench bench(frames);
+Json Measure(int frames, bool isHighQuality) {
+    Bench bench(frames, isHighQuality);
     Json report = bench.Run();
     report["peak_memory_mb"] = PeakMegabytes();
     const StartUpTimes start = MeasureStartUp(bench.DataFolder() / "start-up");
@@ -155,16 +159,17 @@ void PrintPlainly(const Json& report) {
 }  // namespace wm
 
 int main(int argc, char** argv) try {
-    bool json = false;
+    bool json = false, isHighQuality = true;
     int frames = wm::kUsualFrames;
     for (int i = 1; i < argc; ++i) {
         const std::string_view option = argv[i];
         json |= option == "--json";
+        isHighQuality &= option != "--plain";
         if (option == "--frames") frames = i + 1 < argc ? wm::ParseInt(argv[++i]).value_or(0) : 0;
-        if (frames <= 0 || (option != "--json" && option != "--frames"))
-            throw std::runtime_error("usage: windmark_bench [--json] [--frames N]");
+        if (frames <= 0 || (option != "--json" && option != "--frames" && option != "--plain"))
+            throw std::runtime_error("usage: windmark_bench [--json] [--plain] [--frames N]");
     }
-    const wm::Json report = wm::Measure(frames);
+    const wm::Json report = wm::Measure(frames, isHighQuality);
     json ? fmt::print("{}\n", report.dump(2)) : wm::PrintPlainly(report);
 } catch (const std::exception& error) {
     fmt::print(stderr, "windmark_bench: {}\n", error.what());

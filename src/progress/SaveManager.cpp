@@ -5,6 +5,7 @@
 #include "config/DebugLog.h"
 #include "config/tables/ItemId.h"
 #include "config/tables/VersusTables.h"
+#include "engine/render/RenderScene.h"
 #include "frame/GameMain.h"
 #include "frame/util/TimeTool.h"
 #include "progress/Outlets.h"
@@ -89,6 +90,7 @@ void SaveManager::LoadSettings() {
     Setting_Shark = Stored::Flag(Keys::kVibration, true);
     Setting_HighQuality = Stored::Flag(Keys::kHighQuality, true);
     Outlets::SwitchMusic(Setting_Music);
+    Shared<RenderScene>().SetHighQuality(Setting_HighQuality);
 }
 
 void SaveManager::LoadDailyState() {
@@ -219,6 +221,7 @@ void SaveManager::SetSetting_Shark(bool on) {
 
 void SaveManager::SetSetting_HighQuality(bool on) {
     Stored::SetFlag(Keys::kHighQuality, Setting_HighQuality = on);
+    Shared<RenderScene>().SetHighQuality(on);
 }
 
 void SaveManager::SavePlayerLanguages(SystemLanguage language) {

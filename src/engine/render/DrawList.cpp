@@ -49,17 +49,27 @@ void DrawList::AddQuad(const Brush& brush, const std::array<Vertex2D, 4>& corner
     if (isUpright && isSolid) mSolids.push_back(brush.clip.Intersection({min, max}));
 }
 
-bool DrawList::Covers(Vec2 screenSize) const {
+Rect DrawList::Open(Vec2 screenSize) const {
     constexpr float kSlack = 0.25f;
-    for (float covered = 0; covered < screenSize.y - kSlack;) {
-        const auto next = std::ranges::find_if(mSolids, [&](const Rect& solid) {
-            return solid.min.x <= kSlack && solid.max.x >= screenSize.x - kSlack && solid.min.y <= covered + kSlack &&
-                   solid.max.y > covered;
+    const auto across = [&](auto reaches) {
+        return std::ranges::find_if(mSolids, [&](const Rect& solid) {
+            return solid.min.x <= kSlack && solid.max.x >= screenSize.x - kSlack && reaches(solid);
         });
-        if (next == mSolids.end()) return false;
-        covered = next->max.y;
+    };
+    Rect open{{0, 0}, screenSize};
+    while (open.max.y - open.min.y > kSlack) {
+        const auto below =
+            across([&](const Rect& solid) { return solid.min.y <= open.min.y + kSlack && solid.max.y > open.min.y; });
+        if (below == mSolids.end()) break;
+        open.min.y = below->max.y;
     }
-    return true;
+    while (open.max.y - open.min.y > kSlack) {
+        const auto above =
+            across([&](const Rect& solid) { return solid.max.y >= open.max.y - kSlack && solid.min.y < open.max.y; });
+        if (above == mSolids.end()) break;
+        open.max.y = above->min.y;
+    }
+    return open.max.y - open.min.y > kSlack ? open : Rect{};
 }
 
 void DrawList::AddRect(const Brush& brush, const Rect& area, Color color, const Rect& uv) {

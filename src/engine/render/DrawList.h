@@ -68,8 +68,9 @@ public:
     void AddDrawable(const Drawable& drawable, const Rect& clip = kNoClip, float opacity = 1);
     void Clear();
 
-    /// Whether solid upright rectangles hide the whole screen, so that nothing before this list need be drawn.
-    bool Covers(Vec2 screenSize) const;
+    /// What solid upright rectangles across the whole screen leave open between its bottom and top edges: only there
+    /// need anything before this list be drawn. Empty when they hide it all.
+    Rect Open(Vec2 screenSize) const;
     std::span<const PackedVertex> Vertices() const { return mVertices; }
     std::span<const std::uint32_t> Indices() const { return mIndices; }
     std::span<const Batch> Batches() const { return mBatches; }

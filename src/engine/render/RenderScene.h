@@ -26,6 +26,11 @@ public:
     /// The one enabled last, if any.
     const Environment* CurrentEnvironment() const { return mEnvironments.empty() ? nullptr : mEnvironments.back(); }
 
+    /// With it off, the picture is drawn as a slow device can hold at full speed: without smooth edges, with plainer
+    /// shadows and with cheaper effects. It is on at first.
+    void SetHighQuality(bool on) { mIsHighQuality = on; }
+    bool IsHighQuality() const { return mIsHighQuality; }
+
     /// Chance for looks alone, so that an effect never changes what the game draws from its own source.
     Random& EffectRandom() { return mEffectRandom; }
 
@@ -39,6 +44,7 @@ private:
     std::vector<const Drawable*> mDrawables;
     std::vector<const Environment*> mEnvironments;
     Random mEffectRandom{1};
+    bool mIsHighQuality = true;
 };
 
 }  // namespace wm

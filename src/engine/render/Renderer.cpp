@@ -2,6 +2,10 @@
 
 #include <chrono>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/Environment.h"
@@ -18,6 +22,9 @@ constexpr Lighting kStudio;
 constexpr double kTimeWrap = 3600 * 2 * kPi;
 /// Screen pixels around a mesh in a canvas, for its soft edge.
 constexpr float kInsetMargin = 4;
+constexpr Rect kWhole{{0, 0}, {1, 1}};
+/// The shadow map's side in texels, where the picture is of high quality and where it is not.
+constexpr int kShadowMapSize = 1024, kPlainShadowMapSize = 512;
 
 bool HidesEarlierCameras(const Camera* camera) {
     return !camera->screenSpace && camera->clear != Camera::Clear::Depth;
@@ -27,17 +34,35 @@ Rect PartOf(const Rect& area, Vec2 size) {
     return {area.min / size, area.max / size};
 }
 
+bool HasImageEffect(const Camera& camera) {
+    return std::ranges::any_of(camera.GetObject().Components(), [](const auto& component) {
+        return component->IsRunning() && dynamic_cast<ImageEffect*>(component.get());
+    });
+}
+
+/// The software rasteriser takes fresh working memory for every picture and gives it back. Were the C library to
+/// return it to the system each time, the next picture would fault every page of it in again, at a fifth of a frame.
+void KeepFreedMemory() {
+#ifdef __GLIBC__
+    constexpr int kKept = 64 << 20;
+    mallopt(M_TRIM_THRESHOLD, kKept);
+#endif
+}
+
 }  // namespace
 
 /// The steps of a frame, and the memory that they keep for the next.
 class Renderer::Frame {
 public:
-    Frame(const std::filesystem::path& resourceFolder, int samples) : device(resourceFolder, samples) {}
+    Frame(const std::filesystem::path& resourceFolder, int samples) : device(resourceFolder), mSamples(samples) {}
 
     void Draw(World& world) {
         mScene = &world.Shared<RenderScene>();
         mTime = float(std::fmod(world.Time(), kTimeWrap));
         listTime = {};
+        const bool isHigh = mScene->IsHighQuality();
+        device.SetSamples(isHigh ? mSamples : 0);
+        mShadows.SetDetail(isHigh ? kShadowMapSize : kPlainShadowMapSize, isHigh);
         device.BeginFrame(picture->Width());
         // Render textures come first, since the screen shows them.
         for (const Camera* camera : mScene->Cameras()) {
@@ -47,11 +72,14 @@ public:
         }
         StackCameras(nullptr);
         DrawStack(*picture);
+        stats = device.Stats();
+        stats.shadowMapSize = mShadows.Size();
     }
 
     Device device;
     std::shared_ptr<Texture> picture = Texture::RenderTarget(1, 1);
     std::chrono::duration<double> listTime{};
+    FrameStats stats;
 
 private:
     /// Runs work that only decides what to draw, and counts its time.
@@ -78,7 +106,8 @@ private:
         Listing([&] { place = PaintInterface(); });
         for (; place < mStack.size(); ++place) {
             const Camera* camera = mStack[place];
-            camera->screenSpace ? DrawInterface(*camera, mShapes[mStack.size() - 1 - place]) : DrawScene(*camera);
+            camera->screenSpace ? DrawInterface(*camera, mShapes[mStack.size() - 1 - place])
+                                : DrawScene(*camera, mOpen[place]);
             for (const auto& component : camera->GetObject().Components()) {
                 auto* effect = dynamic_cast<ImageEffect*>(component.get());
                 if (effect && component->IsRunning()) RunGuarded(component.get(), [&] { mCompositor.Apply(*effect); });
@@ -87,13 +116,14 @@ private:
         mCompositor.GoFlat();
     }
 
-    void DrawScene(const Camera& camera) {
+    /// Draws only in `open`, a part of the target, since the interface hides the rest.
+    void DrawScene(const Camera& camera, const Rect& open) {
         const Environment* environment = camera.target ? nullptr : mScene->CurrentEnvironment();
         const Lighting& lighting = environment ? environment->lighting : kStudio;
         const bool hasSky = camera.clear == Camera::Clear::Sky, hasShadows = hasSky && environment;
         Listing([&] {
             if (hasShadows) mShadows.Plan(*mScene, *environment, camera.layerMask);
-            mQueue.Begin(camera.GetViewpoint());
+            mQueue.Begin(camera.GetViewpoint(), {open.min * 2.f - 1.f, open.max * 2.f - 1.f});
             for (const Drawable* drawable : mScene->Drawables())
                 if (drawable->GetObject().IsInMask(camera.layerMask)) drawable->Submit(mQueue);
             mQueue.Finish();
@@ -101,7 +131,7 @@ private:
         mShadows.Redraw(device);
         if (!HidesEarlierCameras(&camera) && mQueue.Instances().empty()) return;
 
-        mCompositor.GoDeep(HidesEarlierCameras(&camera) ? std::optional(camera.background) : std::nullopt);
+        mCompositor.GoDeep(HidesEarlierCameras(&camera) ? std::optional(camera.background) : std::nullopt, open);
         SetView(mQueue.View(), lighting);
         device.SetInstances(mQueue.Instances());
         DrawMeshes(mQueue.Solid(), hasShadows);
@@ -123,16 +153,24 @@ private:
     }
 
     /// Paints the interface's lists from the front backwards, until one hides the rest, and gives that camera's place.
+    /// Notes for each camera the part of the target that the lists in front of it leave to be seen. An image effect
+    /// reads the whole picture, so its camera and those behind draw all of it.
     std::size_t PaintInterface() {
         mShapes.resize(std::max(mShapes.size(), mStack.size()));
+        mOpen.resize(mStack.size());
+        Rect open = kWhole;
         for (std::size_t place = mStack.size(); place-- > 0;) {
             const Camera& camera = *mStack[place];
+            if (HasImageEffect(camera)) open = kWhole;
+            mOpen[place] = open;
             if (!camera.screenSpace) continue;
             DrawList& shapes = mShapes[mStack.size() - 1 - place];
             shapes.Clear();
             for (ScreenPainter* painter : mScene->Painters())
                 RunGuarded(&camera, [&] { painter->Paint(camera.layerMask, shapes); });
-            if (shapes.Covers(camera.PixelSize())) return place;
+            const Rect seen = shapes.Open(camera.PixelSize());
+            if (seen.IsEmpty()) return place;
+            open = open.Intersection(PartOf(seen, camera.PixelSize()));
         }
         return 0;
     }
@@ -201,11 +239,14 @@ private:
     RenderQueue mQueue;
     /// For the cameras of the stack, from the front.
     std::vector<DrawList> mShapes;
+    /// For the cameras of the stack.
+    std::vector<Rect> mOpen;
+    int mSamples;
     Material mSky{"Shader/Sky"}, mInterface{"Shader/Interface"};
 };
 
 Renderer::Renderer(const std::filesystem::path& resourceFolder, int samples)
-    : mFrame(std::make_unique<Frame>(resourceFolder, samples)) {}
+    : mFrame((KeepFreedMemory(), std::make_unique<Frame>(resourceFolder, samples))) {}
 
 Renderer::~Renderer() = default;
 
@@ -227,7 +268,7 @@ double Renderer::ListSeconds() const {
 }
 
 const FrameStats& Renderer::Stats() const {
-    return mFrame->device.Stats();
+    return mFrame->stats;
 }
 
 }  // namespace wm

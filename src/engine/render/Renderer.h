@@ -13,7 +13,7 @@ class World;
 /// Draws a world's frames. One OpenGL ES 3 context must be current for as long as it lives; it may outlive worlds.
 class Renderer {
 public:
-    /// `samples` is the anti-aliasing; 0 turns it off.
+    /// `samples` is the anti-aliasing while the scene asks for high quality; 0 turns it off.
     explicit Renderer(const std::filesystem::path& resourceFolder, int samples = 4);
     ~Renderer();
 

@@ -1,5 +1,6 @@
 #include "frame/effects/CameraBlurEffect.h"
 
+#include "engine/render/RenderScene.h"
 #include "engine/render/Texture.h"
 
 namespace wm {
@@ -20,11 +21,13 @@ void CameraBlurEffect::Describe(Fields& fields) {
 
 const Texture& CameraBlurEffect::ApplyEffect(const Texture& source, ImagePasses& passes) {
     if (mohu == 0) return source;  // NOLINT(bugprone-return-const-ref-from-parameter): the frame owns it
-    const int width = std::max(source.Width() >> DownSampleNum, 1),
-              height = std::max(source.Height() >> DownSampleNum, 1);
+    // Without high quality, a picture half as large again and two rounds look nearly alike, for far less work.
+    const bool isHigh = Shared<RenderScene>().IsHighQuality();
+    const int shrink = DownSampleNum + (isHigh ? 0 : 1), rounds = isHigh ? BlurIterations : std::min(BlurIterations, 2);
+    const int width = std::max(source.Width() >> shrink, 1), height = std::max(source.Height() >> shrink, 1);
     const Texture* picture = &passes.Run(source, CurMaterial, kShrink, width, height);
-    for (int i = 0; i < BlurIterations; ++i) {
-        CurMaterial.SetFloat("_DownSampleValue", std::ldexp(BlurSpreadSize, -DownSampleNum) + static_cast<float>(i));
+    for (int i = 0; i < rounds; ++i) {
+        CurMaterial.SetFloat("_DownSampleValue", std::ldexp(BlurSpreadSize, -shrink) + static_cast<float>(i));
         for (const Pass pass : {kBlurUp, kBlurAcross})
             picture = &passes.Run(*picture, CurMaterial, pass, width, height);
     }

@@ -192,14 +192,29 @@ TEST_F(Rendering, AnImageEffectChangesWhatLiesBelowAndNotWhatComesAfter) {
     EXPECT_THAT(At({556, 250}), LooksLike(kBlack));
 }
 
-TEST_F(Rendering, TheSceneIsSparedOnlyBehindAnInterfaceThatHidesAllOfIt) {
-    game.Make(R"(<Node><Camera exceptLayers="5"/><Model name="Target" src="Models/RingTarget" pos="0 0 9"/></Node>)");
+TEST_F(Rendering, TheSceneIsDrawnOnlyWhereTheInterfaceLeavesItOpen) {
+    game.Make(
+        R"(<Node><Camera name="Eye" main="true" exceptLayers="5"/><Model name="Target" src="Models/RingTarget" pos="0 -1 9"/>
+                   </Node>)");
     Object& screen = game.Make(R"(<Canvas match="width" layer="5"><Camera screenSpace="true" depth="1" layers="5"/>
-        <Image name="Page" anchor="stretch" margin="0 100 0 0"/><Image name="Bar" anchor="stretch-top" pivot="top" size="100"/></Canvas>)");
+        <Image name="Top" anchor="stretch-top" pivot="top" size="0 400"/>
+        <Image name="Bottom" anchor="stretch-bottom" pivot="bottom" size="0 400"/></Canvas>)");
     game.Step();
-    EXPECT_LT(game.Draw().triangles, 10);
-    screen.At("Bar").SetSizeDelta({0, 98});
+    EXPECT_THAT(Seen({0.08f, 0.6f, 8.95f}), LooksLike(kRingGold));
+    EXPECT_THAT(At({540, 300}), LooksLike(kWhite));
     EXPECT_GT(game.Draw().triangles, 100);
+
+    game.At("Target").SetPosition({0, 3, 9});
+    game.Step();
+    EXPECT_LT(game.Draw().triangles, 10) << "behind the top bar";
+    Blur& blur = game.At("Eye").Add<Blur>();
+    EXPECT_GT(game.Draw().triangles, 100) << "an image effect reads all of the picture";
+    blur.SetEnabled(false);
+
+    game.At("Target").SetPosition({0, -1, 9});
+    screen.At("Top").SetSizeDelta({0, 1000});
+    game.Step();
+    EXPECT_LT(game.Draw().triangles, 10) << "nothing is left open";
 }
 
 TEST_F(Rendering, ABrokenShaderIsReportedAndTheRestIsDrawn) {

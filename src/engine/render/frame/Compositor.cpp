@@ -15,8 +15,12 @@ void Compositor::Begin(const Texture& picture) {
     mState = State::Empty;
 }
 
-void Compositor::GoDeep(std::optional<Color> clear) {
+void Compositor::GoDeep(std::optional<Color> clear, const Rect& part) {
     mDevice.TargetDeep(*mPicture);
+    // What was drawn deep before is taken from the picture too.
+    mDeepPart =
+        mState == State::Deep ? Rect{glm::min(mDeepPart.min, part.min), glm::max(mDeepPart.max, part.max)} : part;
+    mDevice.Clip(part);
     mDevice.Clear(mState == State::Empty ? clear.value_or(kClear) : clear);
     if (mState == State::Flat && !clear) Cover(*mPicture, mCopy, 0, false);
     mState = State::Deep;
@@ -27,6 +31,7 @@ void Compositor::GoFlat() {
     if (mState == State::Empty) mDevice.Clear(kBlack);
     if (mState == State::Deep) {
         mDevice.TargetDeep(*mPicture);
+        mDevice.Clip(mDeepPart);
         mDevice.Resolve(*mPicture);
     }
     mState = State::Flat;

@@ -18,8 +18,9 @@ public:
     explicit Compositor(Device& device) : mDevice(device) {}
 
     void Begin(const Texture& picture);
-    /// Clears the depth, and the colour too when one is given.
-    void GoDeep(std::optional<Color> clear);
+    /// Clears the depth, and the colour too when one is given, in a part (0 to 1) of the picture, the only part that
+    /// the scene is drawn in and taken from.
+    void GoDeep(std::optional<Color> clear, const Rect& part);
     void GoFlat();
     void Apply(ImageEffect& effect);
 
@@ -40,6 +41,7 @@ private:
     Device& mDevice;
     const Texture* mPicture = nullptr;
     State mState = State::Empty;
+    Rect mDeepPart;
     std::vector<std::shared_ptr<Texture>> mScratch;
     Material mCopy{"Shader/Copy"}, mFade{"Shader/Copy"};
 };

@@ -11,17 +11,22 @@
 namespace wm {
 namespace {
 
-constexpr int kSize = 2048;
+constexpr int kLargestSize = 2048;
 /// How far towards the sun from the shadowed area a caster may stand.
 constexpr float kCasterReach = 40;
-/// Two texels, in clip space.
-constexpr float kMargin = 4.f / kSize;
 constexpr Rect kWholeMap{{-1, -1}, {1, 1}};
 
 }  // namespace
 
-ShadowMap::ShadowMap() {
+ShadowMap::ShadowMap() : mSize(kLargestSize) {
     mDepthOnly.SetKeyword("TWO_SIDED", true);
+}
+
+void ShadowMap::SetDetail(int size, bool filtered) {
+    if (size == mSize && filtered == mIsFiltered) return;
+    mSize = std::clamp(size, 1, kLargestSize);
+    mIsFiltered = filtered;
+    mSun.worldToClip = Mat4(0);
 }
 
 void ShadowMap::Plan(const RenderScene& scene, const Environment& environment, std::uint32_t layerMask) {
@@ -30,7 +35,8 @@ void ShadowMap::Plan(const RenderScene& scene, const Environment& environment, s
 
     Bounds changed = Difference(mCasters, mCastersBefore);
     changed.Add(Difference(mCastersBefore, mCasters));
-    if (!changed.IsEmpty()) Queue({Vec2(changed.min) - kMargin, Vec2(changed.max) + kMargin});
+    const float margin = Margin();
+    if (!changed.IsEmpty()) Queue({Vec2(changed.min) - margin, Vec2(changed.max) + margin});
 }
 
 Mat4 ShadowMap::WorldToMap() const {
@@ -47,7 +53,7 @@ bool ShadowMap::Aim(const Environment& environment) {
     if (worldToClip == mSun.worldToClip) return false;
 
     mSun = {.worldToClip = worldToClip, .forward = forward, .perspective = false};
-    mTexelSize = std::max(area.Size().x, area.Size().y) / kSize;
+    mTexelSize = std::max(area.Size().x, area.Size().y) / float(mSize);
     return true;
 }
 
@@ -76,7 +82,7 @@ Bounds ShadowMap::Difference(const std::vector<Caster>& casters, const std::vect
 
 void ShadowMap::Queue(const Rect& window) {
     mStale = window;
-    mQueue.Begin(mSun, Rect{window.min - kMargin, window.max + kMargin}.Intersection(kWholeMap));
+    mQueue.Begin(mSun, Rect{window.min - Margin(), window.max + Margin()}.Intersection(kWholeMap));
     for (const Caster& caster : mCasters) caster.drawable->Submit(mQueue);
     mQueue.Finish();
 }
@@ -84,7 +90,7 @@ void ShadowMap::Queue(const Rect& window) {
 void ShadowMap::Redraw(Device& device) {
     if (!mStale) return;
     const Rect window = *std::exchange(mStale, std::nullopt);
-    device.TargetShadowMap(kSize);
+    device.TargetShadowMap(mSize, mIsFiltered);
     device.Clip({window.min * 0.5f + 0.5f, window.max * 0.5f + 0.5f});
     device.Clear(std::nullopt);
     device.SetView({.worldToClip = mSun.worldToClip});

@@ -19,6 +19,11 @@ class ShadowMap {
 public:
     ShadowMap();
 
+    /// The side of the map in texels, and whether a look at it blends four of them for soft edges. A change draws
+    /// it all again.
+    void SetDetail(int size, bool filtered);
+    int Size() const { return mSize; }
+
     void Plan(const RenderScene& scene, const Environment& environment, std::uint32_t layerMask);
     /// Draws what Plan found to have changed.
     void Redraw(Device& device);
@@ -42,8 +47,12 @@ private:
     /// In clip space: what the casters that are in one list but not in the other cover.
     Bounds Difference(const std::vector<Caster>& casters, const std::vector<Caster>& others) const;
     void Queue(const Rect& window);
+    /// Two texels, in clip space.
+    float Margin() const { return 4.f / float(mSize); }
 
     Viewpoint mSun{Mat4(0)};
+    int mSize;
+    bool mIsFiltered = true;
     float mTexelSize = 0;
     std::vector<Caster> mCasters, mCastersBefore;
     RenderQueue mQueue;

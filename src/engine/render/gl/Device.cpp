@@ -97,6 +97,7 @@ struct Device::TextureObject : GpuObject {
     gl::Texture texture;
     gl::Framebuffer flat, deep;
     gl::Renderbuffer deepColor, deepDepth;
+    int deepSamples = 0;
     /// Of "X.png", the file "X.half.png". Empty until it has been looked for, and null if there is none.
     std::optional<std::shared_ptr<Texture>> half;
 };
@@ -109,15 +110,20 @@ struct Device::MeshObject : GpuObject {
 struct Device::Fixtures {
     gl::Buffer view, instances, shapeVertices, shapeIndices;
     gl::VertexArray shapeLayout, emptyLayout;
-    gl::Texture shadowMap;
-    gl::Framebuffer shadowTarget;
+    /// Made anew when its size changes.
+    struct ShadowTarget {
+        gl::Texture map;
+        gl::Framebuffer target;
+        int size = 0;
+        bool filtered = false;
+    };
+    std::unique_ptr<ShadowTarget> shadows = std::make_unique<ShadowTarget>();
     std::vector<std::uint8_t> strip;
 };
 
-Device::Device(const std::filesystem::path& resources, int samples)
+Device::Device(const std::filesystem::path& resources)
     : mShaders(resources), mFixtures(std::make_unique<Fixtures>()), mWhite(1, 1) {
-    glGetIntegerv(GL_MAX_SAMPLES, &mSamples);
-    mSamples = samples > 1 ? std::min(samples, mSamples) : 0;
+    glGetIntegerv(GL_MAX_SAMPLES, &mMostSamples);
     mWhite.Write(0, 0, 1, 1, std::array<std::uint8_t, 4>{255, 255, 255, 255});
 
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -131,9 +137,13 @@ Device::~Device() {
     for (const auto& object : mObjects) object->reset();
 }
 
+void Device::SetSamples(int samples) {
+    mSamples = samples > 1 ? std::min(samples, mMostSamples) : 0;
+}
+
 void Device::BeginFrame(int width) {
     mIsSmall = width <= kSmallWindow;
-    mStats = {};
+    mStats = {.samples = mSamples};
     ++mFrame;
     for (const auto& object : mObjects)
         if (object.use_count() == 1 || (*object)->keepUntil < mFrame) object->reset();
@@ -169,23 +179,33 @@ void Device::TargetDeep(const Texture& owner) {
     auto& object = Linked<TextureObject>(owner.mGpu);
     const bool isNew = !object.deep.Exists();
     Target(object.deep.Get(), owner.Size());
-    if (!isNew) return;
+    if (!isNew && object.deepSamples == mSamples) return;
+    object.deepSamples = mSamples;
     AttachStorage(GL_COLOR_ATTACHMENT0, object.deepColor, GL_RGBA8, mSamples, owner);
     AttachStorage(GL_DEPTH_ATTACHMENT, object.deepDepth, GL_DEPTH_COMPONENT24, mSamples, owner);
 }
 
-void Device::TargetShadowMap(int size) {
-    const bool isNew = !mFixtures->shadowTarget.Exists();
-    Target(mFixtures->shadowTarget.Get(), {size, size});
+void Device::TargetShadowMap(int size, bool filtered) {
+    auto& shadows = mFixtures->shadows;
+    if (shadows->size != size) shadows = std::make_unique<Fixtures::ShadowTarget>();
+    const bool isNew = !shadows->target.Exists();
+    Target(shadows->target.Get(), {size, size});
     glEnable(GL_POLYGON_OFFSET_FILL);
-    if (!isNew) return;
+    if (!isNew && shadows->filtered == filtered) return;
 
     glActiveTexture(GL_TEXTURE0 + kShadowUnit);
-    glBindTexture(GL_TEXTURE_2D, mFixtures->shadowMap.Get());
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, size, size);
-    SetSampling({.mipmaps = false});
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, mFixtures->shadowMap.Get(), 0);
+    glBindTexture(GL_TEXTURE_2D, shadows->map.Get());
+    if (isNew) {
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, size, size);
+        SetSampling({.mipmaps = false});
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadows->map.Get(), 0);
+    }
+    const GLint filter = filtered ? GL_LINEAR : GL_NEAREST;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    shadows->size = size;
+    shadows->filtered = filtered;
 }
 
 void Device::Clip(const Rect& part) {

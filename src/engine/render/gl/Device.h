@@ -23,20 +23,22 @@ struct ViewUniforms {
 /// The only door to OpenGL. It needs the same context to be current for as long as it lives.
 class Device {
 public:
-    /// `samples` is the anti-aliasing; 0 turns it off.
-    Device(const std::filesystem::path& resources, int samples);
+    explicit Device(const std::filesystem::path& resources);
     ~Device();
 
     /// Resets the counts, and frees what was held for resources that have ended and for pictures long unused.
     /// `width` is that of the screen's picture.
     void BeginFrame(int width);
     const FrameStats& Stats() const { return mStats; }
+    /// The anti-aliasing of deep targets from now on; 0 turns it off. The device may offer fewer samples.
+    void SetSamples(int samples);
 
     /// Draws straight into a render texture, without depth.
     void TargetFlat(const Texture& target);
     /// Draws into the anti-aliased buffer with depth that belongs to a render texture; `Resolve` fetches the picture.
     void TargetDeep(const Texture& owner);
-    void TargetShadowMap(int size);
+    /// A square depth map that the shaders look up as shadows, with four looks blended when it is `filtered`.
+    void TargetShadowMap(int size, bool filtered);
     /// Limits drawing, clearing and resolving to a part of the target, given from 0 to 1. A new target lifts it.
     void Clip(const Rect& part);
     void Clear(std::optional<Color> color);
@@ -73,7 +75,7 @@ private:
     void Target(unsigned framebuffer, glm::ivec2 size);
     void Count(std::size_t triangles);
 
-    int mSamples = 0;
+    int mSamples = 0, mMostSamples = 0;
     ShaderLibrary mShaders;
     std::unique_ptr<Fixtures> mFixtures;
     std::vector<std::shared_ptr<std::unique_ptr<GpuObject>>> mObjects;
