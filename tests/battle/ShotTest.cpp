@@ -125,6 +125,27 @@ TEST_F(ShotTest, EveryKindOfMissScoresNothingAndPlayGoesOn) {
     EXPECT_EQ(dynamic_cast<PB_pveData&>(*Bowman().PlayerBattleData()).mUseArrowSum, 4);
 }
 
+TEST_F(ShotTest, TheCloseViewGlidesOntoATargetOnlyWhileItStands) {
+    const TargetData falls = Target("ring", {0, 0, 15}, TargetType::Normal, TargetDeathType::Down);
+    for (const auto& [target, standsAfter] : {std::pair(Rings(), true), {falls, false}}) {
+        SCOPED_TRACE(standsAfter);
+        archer.Enter(Stage(ModelType::PveLimit, 60, 900, {target}));
+        archer.WaitUntilReady();
+        const Vec3 face = Face().GetObject().Position();
+        const ArrowCameraLogic& view = archer.Model().ArrowCamera();
+        Loose();
+        archer.WaitForHit();
+        float nearest = std::numeric_limits<float>::max();
+        game.WaitUntil([&] {
+            nearest = std::min(nearest, glm::distance(view.GetObject().Position(), face));
+            return !view.IsOn();
+        });
+        // The glide ends two metres before the hit; the chase stops at five.
+        EXPECT_EQ(nearest < 3, standsAfter) << nearest;
+        BackToLobby();
+    }
+}
+
 TEST_F(ShotTest, AWinningArrowFliesInSlowMotion) {
     const auto slowest = [this] {
         float scale = 1;

@@ -1,3 +1,6 @@
+#include "battle/BattleManager.h"
+#include "battle/cameras/BattleCameraRoot.h"
+#include "battle/modes/ModelBase.h"
 #include "battle_ui/PanelFixture.h"
 #include "battle_ui/UIPlayerLevelPanel.h"
 #include "config/tables/ExConfig.h"
@@ -6,6 +9,7 @@
 #include "progress/modes/PlayerGuideManager.h"
 #include "progress/shop/SubscribeManager.h"
 #include "progress/stages/StageInforManager.h"
+#include "progress/stages/StageMapUnlockManager.h"
 
 namespace wm {
 namespace {
@@ -71,6 +75,25 @@ TEST_P(EveryStageMode, AScoreBelowTheTopEarnsItsStarsUnlessAllIsNeeded) {
     EXPECT_EQ(Player().PlayerMoney, isFailed ? money : money + bronze);
     EXPECT_EQ(Player().NowHP(), isFailed ? lives - 1 : lives);
     EXPECT_EQ(StageInforManager::GetStageStar(index) == 1, !isFailed);
+}
+
+TEST_F(StagePanels, TheWindDialKeepsOutOfTheOpeningViewOfTheTarget) {
+    // A windy stage of the second chapter, whose camera opens close before a rabbit.
+    StageMapUnlockManager::SetUnLockStageMapByID(2);
+    StageMapUnlockManager::SetPlayerLastPlayMapID(2);
+    StageEntry::Open(StageInforManager::GetStageIDByIndex(5, 2));
+    TapTwice("BtnPlay");
+    game.WaitForState(Gameing);
+    const BattleCameraRoot& rig = BattleManager::RunningModel()->BattleCamera();
+    game.WaitUntil([&] { return rig.IsMoving(); });
+    bool shownClose = false;
+    while (rig.IsMoving()) {
+        shownClose |= game.IsShown("pkImgWind/Trans");
+        game.Step();
+    }
+    EXPECT_FALSE(shownClose);
+    game.Step();
+    EXPECT_TRUE(game.IsShown("pkImgWind/Trans"));
 }
 
 TEST_F(StagePanels, AJumpToANewModePaysTheShownResultOnce) {

@@ -1,4 +1,6 @@
 #include "battle/targets/TargetScoreBase.h"
+#include "engine/ui/Interface.h"
+#include "engine/ui/graphics/Label.h"
 #include "frame/GameDataCenter.h"
 #include "frame/GameMain.h"
 #include "progress/stages/StageInforManager.h"
@@ -27,8 +29,8 @@ protected:
         game.WaitForState(EGameStateType::LobbyFinish);
     }
 
-    /// From the stage's preview to the lobby. Gives the speed at which the arrows flew.
-    float PlayOfferedStage() {
+    /// From the stage's preview to its result. Gives the speed at which the arrows flew.
+    float PlayOfferedStageToItsResult() {
         Settle();
         if (game.Find("pkUIGuidePanel")) {
             game.TapAt(game.CenterOf(kPlay));
@@ -41,6 +43,12 @@ protected:
         game.WaitForState(EGameStateType::BattleResourceClear);
         Settle();
         Tap("Btn_Next", 0);
+        return speed;
+    }
+
+    /// From the stage's preview to the lobby.
+    float PlayOfferedStage() {
+        const float speed = PlayOfferedStageToItsResult();
         game.WaitForState(EGameStateType::LobbyFinish);
         Settle();
         return speed;
@@ -75,6 +83,28 @@ protected:
 
     Archer archer{game};
 };
+
+TEST_F(MainRoad, TheGuideToTheAdventureNeitherCoversNorTellsOfALock) {
+    PlayTutorial();
+    PlayOfferedStageToItsResult();
+    bool lockTold = false;
+    game.WaitUntil([&] {
+        lockTold |= game.IsShown("Adventure/LockText");
+        return game.IsShown("pkUIFigerTap/Txt_TopShowInfo");
+    });
+    EXPECT_FALSE(lockTold) << "the card told a player who has its level at which level it opens";
+
+    ASSERT_TRUE(game.IsShown("pkUIFigerTap/Txt_TopShowInfo"));
+    const Rect tap = game.At("pkUIFigerTap/Txt_TopShowInfo").Require<Label>().TextRect();
+    for (Object* root : game.GetWorld().Roots()) {
+        for (Label* label : root->GetAllInChildren<Label>()) {
+            if (label->GetObject().Name() == "Txt_TopShowInfo" || !label->IsRunning() ||
+                !Shared<Interface>().IsShown(label->GetObject()))
+                continue;
+            EXPECT_TRUE(tap.Intersection(label->TextRect()).IsEmpty()) << "\"Tap\" covers " << label->ShownText();
+        }
+    }
+}
 
 TEST_F(MainRoad, LeadsFromTheTutorialToTheSecondChapterAndIsKept) {
     PlayTutorial();

@@ -58,6 +58,36 @@ TEST_F(Shop, APackIsSoldOnceAndItsGearIsComparedWithThePieceInUse) {
     EXPECT_TRUE(Pack("Hunter's Pack").At("mBuyButton").IsActive());
 }
 
+TEST_F(Shop, ListsKeepToTheFingerWhileHeldAndRightAfterAPopup) {
+    // A pack's details are a pop-up; the first drag after it closes is the one that was lost.
+    Tap("BtnGift", 1);
+    game.Tap(Pack("Champion's Pack").At("mC2").Child(3));
+    game.Wait(1);
+    Tap("GoodsShop/TapAnywhere", 0);
+
+    struct Case {
+        const char* list;
+        Vec2 finger;
+        const char* leave;
+    };
+    for (const auto& [list, finger, leave] : {Case{"pkVIPShopPanel/Packs", {0, 600}, "pkVIPShopPanel/BtnClose"},
+                                              Case{"pkUIShopPanel/scrollView", {0, 600}, "BtnEquipment"},
+                                              Case{"pkUIEquipmentScrollView", {-600, 0}, "Btn_ModeChoose"}}) {
+        SCOPED_TRACE(list);
+        if (std::string_view(list).starts_with("pkUIShop")) Tap("BtnShop", 1);
+        if (std::string_view(list).starts_with("pkUIEquipment")) game.Wait(1);
+        const Object& content = game.At(fmt::format("{}/Content", list));
+        const Vec2 from = game.CenterOf(list), start = content.AnchoredPosition();
+        const Vec2 wanted = content.Parent()->ToLocal({from + finger, 0}) - content.Parent()->ToLocal({from, 0});
+        // In short steps, so that the way before the drag counts matters too.
+        game.Press(from);
+        for (int step = 1; step <= 60; ++step) game.MoveTo(from + finger * (step / 60.f));
+        EXPECT_NEAR(glm::distance(content.AnchoredPosition() - start, wanted), 0, 0.01f);
+        game.Release();
+        Tap(leave);
+    }
+}
+
 TEST_F(Shop, TheOlderPagesStillSell) {
     NewUIManager::Instance()->AddUI("pkUIShopFirstPanel", UIMatchType::Height, UiType::Full);
     Tap("Gift1", 1);

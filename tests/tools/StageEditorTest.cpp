@@ -178,6 +178,21 @@ TEST_F(StageEditing, ACopyHasTheStepsWhichOnlyGoodDigitsReorder) {
     EXPECT_THAT(copy.Motion()->OnceAnimationList, ElementsAre(OnceAnimation{}, kSlide, kSlide));
 }
 
+TEST(StageEditorView, TheDistanceMarksReadApartInEveryWindow) {
+    for (const Vec2& window : {kWideWindow, Vec2(1280, 800)}) {
+        SCOPED_TRACE(window.x);
+        Driver game;
+        game.screenSize = window;
+        game.Start("stage-editor").Step(3);
+        const std::span<const Rect> marks = game.FindComponent<StageEditorControls>()->View().Marks();
+        ASSERT_EQ(marks.size(), 6u);
+        for (size_t i = 0; i < marks.size(); ++i) {
+            for (size_t j = i + 1; j < marks.size(); ++j)
+                EXPECT_TRUE(marks[i].Intersection(marks[j]).IsEmpty()) << i << j;
+        }
+    }
+}
+
 TEST(TrackEditing, TheRunnerFollowsTheDrawnPointsThereAndBack) {
     Driver game;
     game.screenSize = kWideWindow;

@@ -2,6 +2,7 @@
 
 #include "battle/archer/PlayerAuthority.h"
 #include "battle/modes/ModelBase.h"
+#include "battle/targets/TargetBase.h"
 #include "battle/targets/TargetScoreBase.h"
 #include "engine/anim/Tween.h"
 #include "engine/render/Camera.h"
@@ -52,7 +53,7 @@ void ArrowCameraLogic::Init(PlayerBase& shooter, Object& arrow, float distance, 
     mArrowLookPoint = arrow.At("Bone001");
     mHitPos = hitPoint;
     mFlySpeed = speed;
-    mAimsAtFace = face != nullptr;
+    mHitTarget = face;
     mIsMove = true;
     GetObject().SetPosition(arrow.Position() + kStartOffset);
     LookAtArrow();
@@ -101,7 +102,8 @@ void ArrowCameraLogic::ChangeTimeScale(float scale, float seconds) {
 }
 
 void ArrowCameraLogic::HitTarget() {
-    if (!mAimsAtFace) return HandBack();
+    const TargetBase* target = mHitTarget ? mHitTarget->Target() : nullptr;
+    if (!target || !target->IsLive()) return HandBack();
     mIsMove = false;
     Tweens::MoveLocal(GetObject(), mHitPos + kNearOffset, kGlideSeconds)
         .With(Ease::InSine)

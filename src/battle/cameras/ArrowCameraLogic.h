@@ -15,7 +15,7 @@ public:
     void InitModle(ModelBase& model);
     /// Starts the chase. `face` is what the shot was aimed at, or null.
     void Init(PlayerBase& shooter, Object& arrow, float distance, Vec3 hitPoint, float speed, TargetScoreBase* face);
-    /// Shows the hit and hands back.
+    /// Shows the hit and hands back. A face whose target has fallen, broken or hidden leaves nothing to show.
     void HitTarget();
     /// Switches the camera off, without handing back.
     void ResetCamere();
@@ -35,9 +35,10 @@ private:
     Handle<ModelBase> mCurModel;
     Handle<PlayerBase> mCurPlayer;
     Handle<Object> mFlyArrow, mArrowLookPoint;
+    Handle<TargetScoreBase> mHitTarget;
     Vec3 mHitPos{};
     float mFlySpeed = 0;
-    bool mIsMove = false, mAimsAtFace = false, mHasSlowedTime = false;
+    bool mIsMove = false, mHasSlowedTime = false;
 };
 
 }  // namespace wm

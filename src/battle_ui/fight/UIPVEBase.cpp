@@ -2,6 +2,7 @@
 
 #include "battle/BattleManager.h"
 #include "battle/archer/PlayerAuthority.h"
+#include "battle/cameras/BattleCameraRoot.h"
 #include "battle/modes/StageModels.h"
 #include "battle_ui/Services.h"
 #include "battle_ui/fight/ImgWind.h"
@@ -12,6 +13,7 @@
 #include "battle_ui/stage/UIPVEResultPanelNew.h"
 #include "config/tables/ExConfig.h"
 #include "engine/scene/Fields.h"
+#include "engine/ui/CanvasGroup.h"
 #include "frame/GameDataCenter.h"
 #include "frame/overlays/UICutscenesPanel.h"
 #include "frame/panels/EventTriggerListener.h"
@@ -90,6 +92,15 @@ void UIPVEBase::DisappearBtnReturnAndCancel(bool state) {
 
 void UIPVEBase::CreatImgWind(const WindInfo& wind) {
     if (wind.mWindForce != 0) ImgWind::Show(GetObject(), wind);
+}
+
+/// The camera opens close before a target and then travels back to the archer: until it is there, the dial would
+/// stand over the target, so it stays out of sight.
+void UIPVEBase::LateUpdate() {
+    const ModelBase* model = BattleManager::RunningModel();
+    ImgWind* dial = GetObject().GetInChildren<ImgWind>();
+    if (!model || !dial) return;
+    dial->GetObject().GetOrAdd<CanvasGroup>().SetAlpha(model->BattleCamera().IsMoving() ? 0 : 1);
 }
 
 void UIPVEBase::ReflashLevelData(const BattleRecord& data) {

@@ -27,6 +27,7 @@ protected:
 
 private:
     void Awake() override;
+    void LateUpdate() override;
     void CreatImgWind(const WindInfo& wind);
     void ReflashLevelData(const BattleRecord& data);
     void GameOver(const BattleRecord& data);

@@ -1,6 +1,8 @@
 #include "battle_ui/guide/pkUIFigerTap.h"
 
 #include "engine/scene/Fields.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Interface.h"
 #include "engine/ui/Widgets.h"
 
 namespace wm {
@@ -27,6 +29,10 @@ struct Way {
 constexpr Way kWays[] = {{{-1, 0}, {0, 0}}, {{1, 0}, {0, 0}},    {{0, -0.5f}, {0, -1}},
                          {{0, 0}, {0, 0}},  {{0, 0.5f}, {0, 0}}, {{0, -0.5f}, {0, 0}}};
 
+/// Where the words go when the place asked for would cover other words: beside the target, left, then right.
+constexpr pkUIFigerTap::TextShowType kSidePlaces[] = {pkUIFigerTap::TextShowType::Left,
+                                                      pkUIFigerTap::TextShowType::Right};
+
 }  // namespace
 
 WINDMARK_COMPONENT(pkUIFigerTap);
@@ -47,18 +53,42 @@ void pkUIFigerTap::Init(AniType aniType, const Object& target, TextShowType text
 
 void pkUIFigerTap::LoadData(const Object& target, std::string_view key, FigerTower tower) {
     mFigerTip->SetPosition({target.WorldRect().Center(), 0});
-    LoadText(key);
+    LoadText(target, key);
     LoadFiger(tower);
 }
 
-void pkUIFigerTap::LoadText(std::string_view key) {
+void pkUIFigerTap::LoadText(const Object& target, std::string_view key) {
     if (mTextShowType == TextShowType::None) return Txt_TopShowInfo->SetText("");
-    const auto [side, pivot] = kTextPlaces[static_cast<int>(mTextShowType)];
+    Txt_TopShowInfo->SetKey(key);
+    PlaceText(target, mTextShowType);
+    for (const TextShowType side : kSidePlaces) {
+        if (!CoversOtherWords()) return;
+        PlaceText(target, side);
+    }
+    if (CoversOtherWords()) PlaceText(target, mTextShowType);
+}
+
+void pkUIFigerTap::PlaceText(const Object& target, TextShowType type) {
+    const auto [side, pivot] = kTextPlaces[static_cast<int>(type)];
     Object& text = Txt_TopShowInfo->GetObject();
     text.SetPivot(pivot);
-    text.SetPosition(mFigerTip->Position() + Vec3(side * figerOffset / 2.f, 0));
+    // Beside the target, the words keep clear of the whole target, not only of the finger at its middle.
+    const float besideTarget = side.x * target.WorldRect().Size().x / 2.f;
+    text.SetPosition(mFigerTip->Position() + Vec3(side * figerOffset / 2.f + Vec2(besideTarget, 0), 0));
     Txt_TopShowInfo->SetAlignment({pivot.x, 0.5f});
-    Txt_TopShowInfo->SetKey(key);
+}
+
+bool pkUIFigerTap::CoversOtherWords() {
+    const Rect mine = Txt_TopShowInfo->TextRect();
+    Interface& interface = Shared<Interface>();
+    for (Object* root : World::Current().Roots()) {
+        for (Label* label : root->GetAllInChildren<Label>()) {
+            if (label == Txt_TopShowInfo.Get() || !label->IsRunning() || !interface.IsShown(label->GetObject()))
+                continue;
+            if (!mine.Intersection(label->TextRect()).IsEmpty()) return true;
+        }
+    }
+    return false;
 }
 
 void pkUIFigerTap::LoadFiger(FigerTower tower) {

@@ -20,7 +20,10 @@ public:
     void Describe(Fields& fields) override;
 
 private:
-    void LoadText(std::string_view key);
+    /// Under the target as asked, unless the words would cover others there.
+    void LoadText(const Object& target, std::string_view key);
+    void PlaceText(const Object& target, TextShowType type);
+    bool CoversOtherWords();
     void LoadFiger(FigerTower tower);
     void StartMotion(AniType aniType);
 

@@ -1,5 +1,6 @@
 #include "tools/editor/EditorView.h"
 
+#include <fmt/format.h>
 #include <imgui.h>
 
 #include "engine/physics/Physics.h"
@@ -14,6 +15,8 @@ constexpr float kNearest = 4, kFarthest = 120, kSteepest = 85;
 /// The archer's screen spans this much to each side for every metre ahead.
 constexpr float kHalfView = 0.3f;
 constexpr int kFirstMark = 10, kLastMark = 35, kMarkStep = 5;
+/// Pixels between two marks that had to make way for each other.
+constexpr float kMarkGap = 8;
 constexpr ImU32 kGuideColor = IM_COL32(255, 255, 255, 130), kSelectionColor = IM_COL32(255, 216, 77, 255);
 
 /// Where the ray through a screen point meets a plane, if it does so within sight.
@@ -103,6 +106,7 @@ void EditorView::Drag(const Camera& camera, NewTargetEditor& target, const Touch
 /// What the archer's screen shows of the ground, with the distances, and a box round the selection.
 void EditorView::DrawGuides(const NewStageEditor& editor, NewTargetEditor* selected) {
     const Camera& camera = editor.GetCamera();
+    mMarks.clear();
     const auto edge = [&](float side, int metres) {
         return editor.TargetCarrier().ToWorld(Vec3(side * kHalfView, 0, 1) * static_cast<float>(metres));
     };
@@ -112,9 +116,8 @@ void EditorView::DrawGuides(const NewStageEditor& editor, NewTargetEditor* selec
             for (const float side : {-1.f, 1.f})
                 DrawLine(camera, edge(side, metres - kMarkStep), edge(side, metres), kGuideColor);
         }
-        if (const auto at = Project(camera, edge(-0.5f, metres))) {
-            ImGui::GetBackgroundDrawList()->AddText(*at, IM_COL32_WHITE, (std::to_string(metres) + " m").c_str());
-        }
+        if (const auto at = Project(camera, edge(-0.5f, metres)))
+            PlaceMark({at->x, at->y}, fmt::format("{} m", metres));
     }
     if (!selected) return;
     Vec3 min = selected->GetObject().Position(), max = min;
@@ -124,6 +127,18 @@ void EditorView::DrawGuides(const NewStageEditor& editor, NewTargetEditor* selec
         max = glm::max(max, mesh->WorldBounds().max);
     }
     DrawBox(camera, min, max);
+}
+
+/// The far marks gather at the horizon, so a mark that would touch the height of nearer ones follows them along its
+/// line, and they read from near to far.
+void EditorView::PlaceMark(Vec2 at, const std::string& text) {
+    const ImVec2 size = ImGui::CalcTextSize(text.c_str());
+    float left = at.x;
+    for (const Rect& nearer : mMarks) {
+        if (nearer.min.y < at.y + size.y && at.y < nearer.max.y) left = std::max(left, nearer.max.x + kMarkGap);
+    }
+    mMarks.push_back({{left, at.y}, {left + size.x, at.y + size.y}});
+    ImGui::GetBackgroundDrawList()->AddText({left, at.y}, IM_COL32_WHITE, text.c_str());
 }
 
 }  // namespace wm

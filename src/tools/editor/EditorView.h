@@ -1,6 +1,9 @@
 #pragma once
 
 #include <optional>
+#include <span>
+#include <string>
+#include <vector>
 
 #include "tools/editor/NewStageEditor.h"
 
@@ -18,6 +21,8 @@ public:
     /// Once a frame, inside the controls' frame.
     void Update(NewStageEditor& editor, Handle<NewTargetEditor>& selected);
     void LookAsArcher() { mOrbit = {}, mDistance = kArcherDistance; }
+    /// Where the distance marks were written in the last frame, in screen pixels from the top left.
+    std::span<const Rect> Marks() const { return mMarks; }
 
     Tool tool = Tool::Slide;
 
@@ -26,12 +31,14 @@ private:
 
     void MoveCamera(NewStageEditor& editor, bool hasMouse);
     void Drag(const Camera& camera, NewTargetEditor& target, const Touch& finger) const;
-    static void DrawGuides(const NewStageEditor& editor, NewTargetEditor* selected);
+    void DrawGuides(const NewStageEditor& editor, NewTargetEditor* selected);
+    void PlaceMark(Vec2 at, const std::string& text);
 
     /// Degrees round and above the point that the archer looks at.
     Vec2 mOrbit;
     float mDistance = kArcherDistance;
     bool mDragging = false;
+    std::vector<Rect> mMarks;
 };
 
 }  // namespace wm

@@ -10,6 +10,7 @@ namespace wm {
 class StageEditorControls : public GuiLayer {
 public:
     NewTargetEditor* Selected() const { return mSelected; }
+    const EditorView& View() const { return mView; }
 
 private:
     void Start() override;

@@ -216,16 +216,25 @@ TEST_F(InterfaceTest, AScrollViewTakesTheDragGlidesAndSpringsBack) {
               <Scrollbar name="Scrollbar" use="scrollbar" interactable="true"/>
             </ScrollView>)");
     ScrollView& view = The<ScrollView>("View");
-    game.Drag(kMiddle, kMiddle + Vec2(0, 300), 0.2f);
+    // While held, the content keeps to the finger from where it came down, past the end too; small steps show
+    // whether the way before the drag counted is lost.
+    const auto dragBy = [&](float pixels) {
+        const float start = view.Content().AnchoredPosition().y;
+        game.Press(kMiddle);
+        for (int step = 1; step <= 30; ++step) game.MoveTo(kMiddle + Vec2(0, pixels * step / 30));
+        const float held = view.Content().AnchoredPosition().y - start;
+        game.Release();
+        return held;
+    };
+    EXPECT_NEAR(dragBy(300), 300 / kScale, 0.01f);
     const float released = view.Content().AnchoredPosition().y;
-    EXPECT_NEAR(released, 300 / kScale, 40);
     game.Wait(4);
     EXPECT_GT(view.Content().AnchoredPosition().y, released + 200);
     EXPECT_EQ(view.Velocity(), Vec2());
     EXPECT_TRUE(clicks.empty());
 
     view.SetNormalizedY(1);
-    game.Drag(kMiddle, kMiddle - Vec2(0, 300));
+    EXPECT_NEAR(dragBy(-600), -600 / kScale, 0.01f);
     EXPECT_GT(view.NormalizedPosition().y, 1);
     game.Wait(1);
     EXPECT_EQ(view.NormalizedPosition().y, 1);

@@ -9,12 +9,7 @@ namespace {
 constexpr float kRestingSpeed = 4, kRestingDistance = 0.1f;
 /// Per second: how fast the measured speed follows the finger, and how hard the ends pull back.
 constexpr float kSpeedTracking = 20, kSpringRate = 18;
-constexpr float kStretchResistance = 0.55f, kShortestKnob = 0.1f;
-
-/// How far the content follows a finger that is `beyond` its end: less and less, and never a whole view.
-float Stretched(float beyond, float viewLength) {
-    return std::copysign(viewLength - viewLength / (std::abs(beyond) * kStretchResistance / viewLength + 1), beyond);
-}
+constexpr float kShortestKnob = 0.1f;
 
 /// One step of a critically damped spring towards 0.
 void SpringBack(float& offset, float& velocity, float seconds) {
@@ -75,17 +70,16 @@ bool ScrollView::WantsDrag(const PointerEvent& event) const {
 
 void ScrollView::OnBeginDrag(const PointerEvent& event) {
     mDragging = true;
-    mGrip = mContent->AnchoredPosition() - ToContentSpace(event.position - event.delta);
+    // Held from where the finger came down, so that the way it went before it counted as a drag is not lost.
+    mGrip = mContent->AnchoredPosition() - ToContentSpace(event.pressPosition);
 }
 
 void ScrollView::OnDrag(const PointerEvent& event) {
     if (!mDragging) return;
+    // The content stays under the finger, past its ends too; an elastic end pulls it back once the finger lets go.
     const Rect travel = Travel();
     const Vec2 wanted = mGrip + ToContentSpace(event.position);
-    Vec2 position = mEnds == Ends::Free ? wanted : glm::clamp(wanted, travel.min, travel.max);
-    for (int axis = 0; axis < 2 && mEnds == Ends::Elastic; ++axis) {
-        position[axis] += Stretched(wanted[axis] - position[axis], std::max(GetObject().Size()[axis], 1.f));
-    }
+    const Vec2 position = mEnds == Ends::Clamped ? glm::clamp(wanted, travel.min, travel.max) : wanted;
     mContent->SetAnchoredPosition(glm::mix(mContent->AnchoredPosition(), position, mMoves));
 }
 

@@ -10,7 +10,8 @@ class Scrollbar;
 /// A window onto the larger object "Content", which a finger drags and flings. Lengths are in canvas units.
 class ScrollView : public Mask, public DragHandler {
 public:
-    /// What happens where the content ends: it springs back, it stops, or it goes on.
+    /// What happens where the content ends: a finger may pull it past and it springs back when let go, it stops, or it
+    /// goes on.
     enum class Ends { Elastic, Clamped, Free };
 
     Object& Content() const { return *mContent; }
