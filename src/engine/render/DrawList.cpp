@@ -7,7 +7,9 @@
 namespace wm {
 namespace {
 
-constexpr float kLargeArea = 500 * 500;
+/// Every pixel of a batch samples each of the batch's textures. Past this much area, in screen pixels, of sampling in
+/// vain, a draw call of its own costs less.
+constexpr float kMostWastedArea = 160'000;
 constexpr float kPlainSource = 0, kFieldSource = -1;
 
 Rect BoundsOf(std::span<const Vertex2D> vertices) {
@@ -20,7 +22,7 @@ Rect BoundsOf(std::span<const Vertex2D> vertices) {
 /// Finds the texture in the batch, or a free place for it.
 std::optional<float> Admit(DrawList::Batch& batch, const Texture* texture) {
     if (!texture) return kPlainSource;
-    const bool mayGrow = batch.indexCount == 0 || !(batch.large || batch.material);
+    const bool mayGrow = batch.indexCount == 0 || !batch.material;
     const auto take = [&](const Texture*& place) {
         if (!place && mayGrow) place = texture;
         return place == texture;
@@ -32,8 +34,12 @@ std::optional<float> Admit(DrawList::Batch& batch, const Texture* texture) {
     return std::nullopt;
 }
 
-bool SamplesOnly(const DrawList::Batch& batch, const Texture* texture) {
-    return !batch.field && !batch.pictures[1] && batch.pictures[0] == texture;
+/// The area that would sample a texture in vain were a shape of `area` painted with `texture` to join the batch.
+float Wasted(const DrawList::Batch& batch, const Texture* texture, float area) {
+    const auto sampled = std::ranges::count_if(batch.pictures, std::identity()) + (batch.field ? 1 : 0);
+    if (!texture) return area * float(sampled);
+    const bool isThere = texture == batch.field || std::ranges::find(batch.pictures, texture) != batch.pictures.end();
+    return isThere ? area * float(sampled - 1) : area * float(sampled) + batch.area;
 }
 
 }  // namespace
@@ -100,7 +106,8 @@ void DrawList::AddDrawable(const Drawable& drawable, const Rect& clip, float opa
     if (!clip.IsEmpty() && opacity > 0) mBatches.push_back({.clip = clip, .drawable = &drawable, .opacity = opacity});
 }
 
-void DrawList::Clear() {
+void DrawList::Clear(const Rect& screen) {
+    mScreen = screen;
     mVertices.clear();
     mIndices.clear();
     mBatches.clear();
@@ -108,19 +115,20 @@ void DrawList::Clear() {
 }
 
 float DrawList::Prepare(const Brush& brush, const Rect& bounds) {
-    const bool large = bounds.Size().x * bounds.Size().y > kLargeArea;
+    const Vec2 seen = glm::max(bounds.Intersection(mScreen).Size(), Vec2(0));
+    const float area = seen.x * seen.y;
     if (!mBatches.empty()) {
         Batch& last = mBatches.back();
         const bool alike = !last.drawable && last.material == brush.material && last.clip == brush.clip;
-        if (alike && (!large || SamplesOnly(last, brush.texture))) {
+        if (alike && Wasted(last, brush.texture, area) <= kMostWastedArea) {
             if (const auto source = Admit(last, brush.texture)) {
-                last.large |= large;
+                last.area += area;
                 return *source;
             }
         }
     }
     mBatches.push_back(
-        {.material = brush.material, .clip = brush.clip, .firstIndex = std::uint32_t(mIndices.size()), .large = large});
+        {.material = brush.material, .clip = brush.clip, .firstIndex = std::uint32_t(mIndices.size()), .area = area});
     return *Admit(mBatches.back(), brush.texture);
 }
 

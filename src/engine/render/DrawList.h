@@ -53,8 +53,8 @@ public:
         const Material* material = nullptr;
         Rect clip;
         std::uint32_t firstIndex = 0, indexCount = 0;
-        /// Whether it holds a shape so large that sampling further textures for it would cost more than a draw call.
-        bool large = false;
+        /// Of its shapes, in screen pixels.
+        float area = 0;
         const Drawable* drawable = nullptr;
         float opacity = 1;
     };
@@ -66,7 +66,8 @@ public:
     void AddTriangles(const Brush& brush, std::span<const Vertex2D> vertices, std::span<const std::uint16_t> indices);
     /// A mesh, particles or a line inside a canvas: its world x and y are screen pixels, seen without perspective.
     void AddDrawable(const Drawable& drawable, const Rect& clip = kNoClip, float opacity = 1);
-    void Clear();
+    /// Starts afresh. Only what lies on `screen` costs drawing.
+    void Clear(const Rect& screen = kNoClip);
 
     /// What solid upright rectangles across the whole screen leave open between its bottom and top edges: only there
     /// need anything before this list be drawn. Empty when they hide it all.
@@ -83,6 +84,7 @@ private:
     std::vector<std::uint32_t> mIndices;
     std::vector<Batch> mBatches;
     std::vector<Rect> mSolids;
+    Rect mScreen = kNoClip;
 };
 
 /// Whatever paints flat on the screen. Each screen-space camera asks the painters of the `RenderScene` in turn.

@@ -165,7 +165,7 @@ private:
             mOpen[place] = open;
             if (!camera.screenSpace) continue;
             DrawList& shapes = mShapes[mStack.size() - 1 - place];
-            shapes.Clear();
+            shapes.Clear({{0, 0}, camera.PixelSize()});
             for (ScreenPainter* painter : mScene->Painters())
                 RunGuarded(&camera, [&] { painter->Paint(camera.layerMask, shapes); });
             const Rect seen = shapes.Open(camera.PixelSize());

@@ -137,6 +137,22 @@ TEST_F(Rendering, ShapesOfSeveralTexturesShareADrawCallAndFollowLaterWrites) {
     EXPECT_THAT(At({500, 100}), LooksLike(kWhite));
 }
 
+TEST_F(Rendering, LargeShapesOfTwoTexturesTakeADrawCallEachInTheirOrder) {
+    game.Make(R"(<Node><Camera screenSpace="true"/></Node>)");
+    Texture red(1, 1), green(1, 1);
+    red.Write(0, 0, 1, 1, std::array<std::uint8_t, 4>{255, 0, 0, 255});
+    green.Write(0, 0, 1, 1, std::array<std::uint8_t, 4>{0, 255, 0, 255});
+    paint = [&](std::uint32_t, DrawList& list) {
+        list.AddRect({&red}, {{0, 0}, {450, 450}}, kWhite);
+        list.AddRect({&green}, {{300, 0}, {750, 450}}, kWhite);
+        list.AddRect({&red}, {{700, 400}, {720, 420}}, kWhite);
+    };
+    EXPECT_EQ(game.Draw().drawCalls, 3) << "each would otherwise sample the other's texture all over";
+    EXPECT_THAT(At({100, 100}), LooksLike(kRed));
+    EXPECT_THAT(At({400, 100}), LooksLike(kGreen));
+    EXPECT_THAT(At({710, 410}), LooksLike(kRed));
+}
+
 TEST_F(Rendering, APictureThatWasFreedWhileUnusedComesBack) {
     game.Make(R"(<Node><Camera screenSpace="true"/></Node>)");
     game.pictureScale = 0.02f;

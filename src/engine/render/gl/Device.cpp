@@ -20,6 +20,10 @@ constexpr int kUploadStripRows = 64;
 constexpr int kIdleFrames = 5 * 60;
 /// Up to this width, in real pixels, a picture's copy of half the size has all the detail that can be seen.
 constexpr int kSmallWindow = 600;
+/// A software rasteriser's threads start on what they were given only at a flush, and until then they wait while this
+/// thread prepares the rest of the picture. Handed over in parts of this many triangles, the first parts are shaded
+/// while the later ones are prepared. Fewer makes a flush cost more than it saves.
+constexpr std::size_t kTrianglesAPart = 4000;
 
 /// `#define` lines, written without touching the heap.
 class Variant {
@@ -33,6 +37,12 @@ private:
     char mText[64];
     std::size_t mLength;
 };
+
+bool RastersInSoftware() {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string_view renderer = name ? name : "";
+    return renderer.starts_with("llvmpipe") || renderer.starts_with("softpipe");
+}
 
 void Switch(GLenum feature, bool on) {
     on ? glEnable(feature) : glDisable(feature);
@@ -122,7 +132,7 @@ struct Device::Fixtures {
 };
 
 Device::Device(const std::filesystem::path& resources)
-    : mShaders(resources), mFixtures(std::make_unique<Fixtures>()), mWhite(1, 1) {
+    : mShaders(resources), mFixtures(std::make_unique<Fixtures>()), mWhite(1, 1), mIsSoftware(RastersInSoftware()) {
     glGetIntegerv(GL_MAX_SAMPLES, &mMostSamples);
     mWhite.Write(0, 0, 1, 1, std::array<std::uint8_t, 4>{255, 255, 255, 255});
 
@@ -162,6 +172,7 @@ T& Device::Linked(const GpuLink& link) {
 void Device::Target(unsigned framebuffer, glm::ivec2 size) {
     mFramebuffer = framebuffer;
     mTargetSize = size;
+    mUnflushedTriangles = 0;
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, size.x, size.y);
     glDisable(GL_POLYGON_OFFSET_FILL);
@@ -419,6 +430,10 @@ void Device::Draw(Cover cover, const Material& material, int pass) {
 void Device::Count(std::size_t triangles) {
     ++mStats.drawCalls;
     mStats.triangles += int(triangles);
+    mUnflushedTriangles += triangles;
+    if (!mIsSoftware || mUnflushedTriangles < kTrianglesAPart) return;
+    glFlush();
+    mUnflushedTriangles = 0;
 }
 
 }  // namespace wm

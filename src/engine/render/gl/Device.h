@@ -73,6 +73,7 @@ private:
     void Bind(const Mesh& mesh);
     const Program* Use(const Material& material, std::string_view variant);
     void Target(unsigned framebuffer, glm::ivec2 size);
+    /// Counts a draw call, and hands a software rasteriser what it has been given once that is a part's worth.
     void Count(std::size_t triangles);
 
     int mSamples = 0, mMostSamples = 0;
@@ -85,6 +86,8 @@ private:
     std::uint64_t mFrame = 0;
     FrameStats mStats;
     bool mIsSmall = false;
+    bool mIsSoftware = false;
+    std::size_t mUnflushedTriangles = 0;
 };
 
 }  // namespace wm
