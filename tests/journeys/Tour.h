@@ -180,28 +180,19 @@ public:
     }
 };
 
-/// One test for each of the tour's walks.
-#define WINDMARK_TOUR_TESTS(Test, Fixture) \
-    Test(Fixture, FirstStart) {            \
-        Walk(&Tour::FirstStart);           \
-    }                                      \
-    Test(Fixture, Lobby) {                 \
-        Walk(&Tour::Lobby);                \
-    }                                      \
-    Test(Fixture, Rewards) {               \
-        Walk(&Tour::Rewards);              \
-    }                                      \
-    Test(Fixture, Worlds) {                \
-        Walk(&Tour::Worlds);               \
-    }                                      \
-    Test(Fixture, Stages) {                \
-        Walk(&Tour::Stages);               \
-    }                                      \
-    Test(Fixture, Losing) {                \
-        Walk(&Tour::Losing);               \
-    }                                      \
-    Test(Fixture, Versus) {                \
-        Walk(&Tour::Versus);               \
+#define WINDMARK_TOUR_WALK(Test, Fixture, Name) \
+    Test(Fixture, Name) {                       \
+        Walk(&Tour::Name);                      \
     }
+
+/// One test for each of the tour's walks.
+#define WINDMARK_TOUR_TESTS(Test, Fixture)        \
+    WINDMARK_TOUR_WALK(Test, Fixture, FirstStart) \
+    WINDMARK_TOUR_WALK(Test, Fixture, Lobby)      \
+    WINDMARK_TOUR_WALK(Test, Fixture, Rewards)    \
+    WINDMARK_TOUR_WALK(Test, Fixture, Worlds)     \
+    WINDMARK_TOUR_WALK(Test, Fixture, Stages)     \
+    WINDMARK_TOUR_WALK(Test, Fixture, Losing)     \
+    WINDMARK_TOUR_WALK(Test, Fixture, Versus)
 
 }  // namespace wm
