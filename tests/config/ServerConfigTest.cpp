@@ -20,8 +20,8 @@ constexpr int kPackagedTutorial = 1000, kServedTutorial = 2000, kServedSpeed = 7
 constexpr std::size_t kMiB = 1024 * 1024;
 constexpr std::string_view kRedrawVariant5 = "ExConfigs\t4,1,1,0;5,2,3,10\r\noverConfig\ttrue\r\n";
 
-/// The same compressed megabyte of zeros over and over, in the gzip (31) or zlib (15) wrapping: a few kilobytes that
-/// inflate to `inflated` bytes. It ends where the sender stops.
+/// The same compressed megabyte of zeros over and over, in the gzip (31) or zlib (15) wrapping: about a kilobyte for
+/// each megabyte of the `inflated` bytes. It ends where the sender stops.
 std::string CompressedZeros(std::size_t inflated, int windowBits) {
     z_stream stream{};
     deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, windowBits, 9, Z_DEFAULT_STRATEGY);
@@ -115,8 +115,8 @@ protected:
         std::map<std::string, std::string> files;
         for (const auto& file : std::filesystem::directory_iterator(game.DataFolder())) {
             const std::string name = file.path().filename().string();
-            const std::string content = ReadFile(file).value_or("");
             if (name.find(GameConstPath::VersionPlatform()) == name.npos) continue;
+            const std::string content = ReadFile(file).value_or("");
             files[name] = fmt::format("{} bytes, hash {:x}", content.size(), std::hash<std::string>()(content));
         }
         return files;
