@@ -1,9 +1,11 @@
 #include <httplib.h>
+#include <zlib.h>
 
 #include "config/GameCryptography.h"
 #include "config/download/GameConstPath.h"
 #include "config/download/ServerConfigDownFileManager.h"
 #include "config/tables/ExConfig.h"
+#include "engine/core/Files.h"
 #include "frame/Config.h"
 #include "frame/GameMain.h"
 #include "frame/overlays/pkUIWaittingPanel.h"
@@ -15,6 +17,39 @@ namespace wm {
 namespace {
 
 constexpr int kPackagedTutorial = 1000, kServedTutorial = 2000, kServedSpeed = 77;
+constexpr std::size_t kMiB = 1024 * 1024;
+constexpr std::string_view kRedrawVariant5 = "ExConfigs\t4,1,1,0;5,2,3,10\r\noverConfig\ttrue\r\n";
+
+/// The same compressed megabyte of zeros over and over, in the gzip (31) or zlib (15) wrapping: about a kilobyte for
+/// each megabyte of the `inflated` bytes. It ends where the sender stops.
+std::string CompressedZeros(std::size_t inflated, int windowBits) {
+    z_stream stream{};
+    deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, windowBits, 9, Z_DEFAULT_STRATEGY);
+    std::string zeros(kMiB, '\0');
+    const auto block = [&] {
+        std::string out(kMiB, '\0');
+        stream.next_in = reinterpret_cast<Bytef*>(zeros.data());
+        stream.avail_in = static_cast<uInt>(zeros.size());
+        stream.next_out = reinterpret_cast<Bytef*>(out.data());
+        stream.avail_out = static_cast<uInt>(out.size());
+        deflate(&stream, Z_FULL_FLUSH);  // forgets what came before, so every later block is the same
+        out.resize(out.size() - stream.avail_out);
+        return out;
+    };
+    std::string body = block();
+    const std::string repeated = block();
+    deflateEnd(&stream);
+    for (std::size_t made = kMiB; made < inflated; made += kMiB) body += repeated;
+    return body;
+}
+
+/// A stage order that is whole and good, padded with comments to `size` bytes once encrypted.
+std::string PaddedStageOrder(std::size_t size) {
+    std::string table = fmt::format("index\tstageID\r\n0\t{}\r\n", kServedTutorial);
+    const std::string comment = "# " + std::string(97, '-') + "\r\n";
+    while (table.size() / 3 * 4 < size) table += comment;
+    return table;
+}
 
 /// A download server on the loopback interface that offers variant 5, of stage order 2 and constants 3.
 class ServerConfig : public ProfileFixture {
@@ -24,7 +59,16 @@ protected:
             const std::lock_guard lock(mLock);
             const auto file = mFiles.find(request.matches[1]);
             response.status = file == mFiles.end() ? 404 : 200;
-            if (file != mFiles.end()) response.set_content(file->second, "text/plain");
+            if (file == mFiles.end()) return;
+            const Reply& reply = file->second;
+            if (reply.encoding.empty()) return response.set_content(reply.content, "text/plain");
+            response.set_header("Content-Encoding", reply.encoding);
+            if (!reply.isChunked) return response.set_content(reply.content, "application/octet-stream");
+            response.set_chunked_content_provider(
+                "application/octet-stream", [content = reply.content](std::size_t sent, httplib::DataSink& sink) {
+                    if (sent >= content.size()) sink.done();
+                    return sent >= content.size() || sink.write(content.data() + sent, content.size() - sent);
+                });
         });
         game.settings.Set("download-url", fmt::format("http://127.0.0.1:{}", mServer.bind_to_any_port("127.0.0.1")));
         mThread = std::thread([this] { mServer.listen_after_bind(); });
@@ -42,11 +86,13 @@ protected:
         mThread.join();
     }
 
-    void ServeRaw(std::string_view name, std::optional<std::string> content) {
+    /// An encoding other than none sends the content as it is, and says that it is so encoded.
+    void ServeRaw(std::string_view name, std::optional<std::string> content, std::string encoding = "",
+                  bool isChunked = false) {
         const std::lock_guard lock(mLock);
         const std::string file = fmt::format("{}_{}.txt", GameConstPath::VersionPlatform(), name);
         mFiles.erase(file);
-        if (content) mFiles[file] = *content;
+        if (content) mFiles[file] = {*content, std::move(encoding), isChunked};
     }
     void Serve(std::string_view name, std::string_view table) {
         ServeRaw(name, GameCryptography::ConductEncryption(table, Config::ServerFileKey()));
@@ -64,11 +110,51 @@ protected:
     static int Tutorial() { return StageC::GetStageID(NowPveNewMode::Arena, 0); }
     static const std::string& Tag() { return Profile().ServerConfigData.UseAnalyticsTag; }
 
+    /// Every file of the data folder that came from the server, whole or in part, with its size and a hash of it.
+    std::map<std::string, std::string> Downloaded() const {
+        std::map<std::string, std::string> files;
+        for (const auto& file : std::filesystem::directory_iterator(game.DataFolder())) {
+            const std::string name = file.path().filename().string();
+            if (name.find(GameConstPath::VersionPlatform()) == name.npos) continue;
+            const std::string content = ReadFile(file).value_or("");
+            files[name] = fmt::format("{} bytes, hash {:x}", content.size(), std::hash<std::string>()(content));
+        }
+        return files;
+    }
+    static std::vector<std::string> SavedChoice() {
+        std::vector<std::string> values;
+        for (const char* key :
+             {"UseTagTag", "ServerConfigConfig", "CurConfigVersion", "PersistentStage", "PersistentConfig"})
+            values.push_back(GetPrefs().GetString(key));
+        return values;
+    }
+    /// The files from the server and the saved choice.
+    struct Kept {
+        std::map<std::string, std::string> files;
+        std::vector<std::string> choice;
+    };
+    Kept WhatIsKept() const { return {Downloaded(), SavedChoice()}; }
+    void ExpectVariant5KeptAsIn(const Kept& before) const {
+        EXPECT_EQ(Downloaded(), before.files);
+        EXPECT_EQ(SavedChoice(), before.choice);
+        EXPECT_EQ(Tutorial(), kServedTutorial);
+        EXPECT_EQ(ExConfig::mData().arrowFlySpeed, kServedSpeed);
+    }
+    static std::string NotTaken(std::string_view name) {
+        return fmt::format("{}_{}.txt from the server is not taken (", GameConstPath::VersionPlatform(), name);
+    }
+
 private:
+    struct Reply {
+        std::string content;
+        std::string encoding;
+        bool isChunked = false;
+    };
+
     httplib::Server mServer;
     std::thread mThread;
     std::mutex mLock;
-    std::map<std::string, std::string> mFiles;
+    std::map<std::string, Reply> mFiles;
 };
 
 TEST_F(ServerConfig, AVariantIsDrawnAppliedAndAppliedAgainAtTheNextStart) {
@@ -148,10 +234,82 @@ TEST_F(ServerConfig, AFaultyOrEmptyTableLeavesTheOneInForce) {
     }
 }
 
+TEST_F(ServerConfig, ADamagedDownloadLeavesTheGoodFilesTheSavedChoiceAndTheirTables) {
+    game.ExpectError("is not used");
+    Serve("baseConfig", kRedrawVariant5);
+    Download();
+    const Kept good = WhatIsKept();
+    ASSERT_EQ(good.files.size(), 3u);
+
+    const std::pair<const char*, std::string> rubbish[] = {
+        {"NUL bytes", std::string(4096, '\0')},
+        {"a long line", std::string(600'000, 'x')},
+        {"an 8 MB line", std::string(8'000'000, 'x')},
+    };
+    struct Damaged {
+        const char* what;
+        std::string_view base;
+        std::vector<const char*> files;
+    };
+    const Damaged damages[] = {
+        {"variant 5 again", kRedrawVariant5, {"StageForm2", "ExConfigForm3"}},
+        {"variant 6 instead", "ExConfigs\t6,4,5,1;\r\noverConfig\ttrue\r\n", {"StageForm4", "ExConfigForm5"}},
+        {"the base file", kRedrawVariant5, {"baseConfig"}},
+    };
+    for (const auto& [what, body] : rubbish) {
+        for (const Damaged& damaged : damages) {
+            SCOPED_TRACE(fmt::format("{} in {}", what, damaged.what));
+            Serve("baseConfig", damaged.base);
+            Serve("StageForm2", fmt::format("index\tstageID\r\n0\t{}\r\n", kServedTutorial));
+            Serve("ExConfigForm3", fmt::format("arrowFlySpeed\t{}\r\n", kServedSpeed));
+            for (const char* name : damaged.files) Serve(name, body);
+            Kept expected = WhatIsKept();
+            Restart();
+            Download();
+            // A good base file takes the kept one's place.
+            const std::string base = fmt::format("{}_baseConfig.txt", GameConstPath::VersionPlatform());
+            if (damaged.files[0] != std::string_view("baseConfig")) expected.files[base] = Downloaded()[base];
+            ExpectVariant5KeptAsIn(expected);
+            EXPECT_EQ(expected.choice, good.choice);
+            for (const char* name : damaged.files) EXPECT_TRUE(game.Logged(NotTaken(name))) << name;
+        }
+    }
+
+    SCOPED_TRACE("with no server");
+    game.settings.Set("download-url", "");
+    const Kept kept = WhatIsKept();
+    Restart();
+    ExpectVariant5KeptAsIn(kept);
+    Download();
+    ExpectVariant5KeptAsIn(kept);
+}
+
+TEST_F(ServerConfig, RepliesLargerThanAnyTableAreRefusedBeforeTheyAreWritten) {
+    Serve("baseConfig", kRedrawVariant5);
+    Serve("StageForm2", PaddedStageOrder(WWWDownload::kMaxFileSize - 4096));
+    Download();
+    EXPECT_EQ(Tutorial(), kServedTutorial) << "a table just under the limit, sent compressed";
+
+    Serve("StageForm2", PaddedStageOrder(WWWDownload::kMaxFileSize + 1));
+    ServeRaw("ExConfigForm3", CompressedZeros(2048 * kMiB, 31), "gzip", true);
+    const Kept before = WhatIsKept();
+    Restart();
+    Download();
+    ServeRaw("baseConfig", CompressedZeros(512 * kMiB, 15), "deflate");
+    Restart();
+    Download();
+
+    ExpectVariant5KeptAsIn(before);
+    for (const char* name : {"StageForm2", "ExConfigForm3", "baseConfig"}) {
+        EXPECT_TRUE(game.Logged(NotTaken(name) + "The reply is larger than 1048576 bytes)")) << name;
+    }
+}
+
 TEST_F(ServerConfig, OneFileThatFailsDoesNotHoldBackTheOther) {
-    game.ExpectError("Persistent 目录下无此文件");
     ServeRaw("StageForm2", std::nullopt);
     Download();
+    EXPECT_TRUE(game.Logged(NotTaken("StageForm2") + "HTTP status 404)"));
+    EXPECT_EQ(Profile().ServerConfigData.PersistentStage, "") << "the packaged order is in force";
     Restart();
     EXPECT_EQ(Tutorial(), kPackagedTutorial);
     EXPECT_EQ(ExConfig::mData().arrowFlySpeed, kServedSpeed);

@@ -31,6 +31,13 @@ void LogResult(const HttpResult& result, std::string_view url, const std::filesy
     }
 }
 
+/// Nothing, or why the file could not be put there; what it holds is then in force for this run only.
+std::string PutInPlace(const std::filesystem::path& from, const std::filesystem::path& to) {
+    std::error_code error;
+    std::filesystem::rename(from, to, error);
+    return error ? fmt::format("it cannot be kept: {}", error.message()) : "";
+}
+
 }  // namespace
 
 WINDMARK_COMPONENT(ServerConfigDownFileManager);
@@ -45,12 +52,13 @@ const ExConfigInfo* ServerConfigDownFileManager::VariantAt(const std::vector<ExC
 
 void ServerConfigDownFileManager::Start() {
     mVersionPlatform = GameConstPath::VersionPlatform();
-    Download("基础配置", "baseConfig", BaseConfigC::ReadPersistentForm, [this](bool isRead) { OnBaseFile(isRead); });
+    Download("基础配置", "baseConfig", BaseConfigC::ReadPersistentForm,
+             [this](bool isKept, const auto&) { OnBaseFile(isKept); });
 }
 
-void ServerConfigDownFileManager::OnBaseFile(bool isRead) {
-    if (isRead && !KeepsEarlierChoice() && !BaseConfigC::Data().ExConfigs.empty()) return ChooseVariant();
-    if (!isRead && !Profile().ServerConfigData.ServerState) SaveNoVariant();
+void ServerConfigDownFileManager::OnBaseFile(bool isKept) {
+    if (isKept && !KeepsEarlierChoice() && !BaseConfigC::Data().ExConfigs.empty()) return ChooseVariant();
+    if (!isKept && !Profile().ServerConfigData.ServerState) SaveNoVariant();
     Finish();
 }
 
@@ -69,28 +77,45 @@ void ServerConfigDownFileManager::ChooseVariant() {
 }
 
 void ServerConfigDownFileManager::DownloadVariant(const ExConfigInfo& variant) {
+    // Saved only once both files have reported, so that a file that does not come leaves the one saved before.
+    const ServerConfigSaveData& saved = Profile().ServerConfigData;
+    mChoice = {.tag = fmt::format("{0}_{1}", mVersionPlatform, variant.analyticsTag),
+               .stagePath = StageC::IsPersistent() ? saved.PersistentStage : "",
+               .configPath = ExConfig::IsPersistent() ? saved.PersistentConfig : ""};
     mResidueDownloadSum = 2;
-    const auto reported = [this](bool) {
-        if (--mResidueDownloadSum <= 0) Finish();
+    const auto reported = [this](std::string& savedPath) {
+        return [this, &savedPath](bool isKept, const std::filesystem::path& path) {
+            if (isKept) savedPath = path.string();
+            mChoice.isAnyKept |= isKept;
+            if (--mResidueDownloadSum > 0) return;
+            SaveVariant();
+            Finish();
+        };
     };
-    const auto stagePath =
-        Download("关卡表", fmt::format("StageForm{}", variant.stageID), StageC::ReadPersistentForm, reported);
-    const auto configPath =
-        Download("常量表", fmt::format("ExConfigForm{}", variant.configID), ExConfig::ReadFormByPersistent, reported);
-    Profile().ServerConfigData.SaveServerInfo(fmt::format("{0}_{1}", mVersionPlatform, variant.analyticsTag),
-                                              stagePath.string(), configPath.string());
+    Download("关卡表", fmt::format("StageForm{}", variant.stageID), StageC::ReadPersistentForm,
+             reported(mChoice.stagePath));
+    Download("常量表", fmt::format("ExConfigForm{}", variant.configID), ExConfig::ReadFormByPersistent,
+             reported(mChoice.configPath));
+}
+
+void ServerConfigDownFileManager::SaveVariant() {
+    ServerConfigSaveData& saved = Profile().ServerConfigData;
+    if (mChoice.isAnyKept) return saved.SaveServerInfo(mChoice.tag, mChoice.stagePath, mChoice.configPath);
+    // As when the base file does not come.
+    if (!saved.ServerState) SaveNoVariant();
 }
 
 void ServerConfigDownFileManager::SaveNoVariant() {
     Profile().ServerConfigData.SaveServerInfo(mVersionPlatform + "_-1", "", "");
 }
 
-std::filesystem::path ServerConfigDownFileManager::Download(std::string_view what, std::string_view suffix, Reader read,
-                                                            std::function<void(bool)> done) {
+void ServerConfigDownFileManager::Download(std::string_view what, std::string_view suffix, Reader read, Reported done) {
     const std::string name = fmt::format("{}_{}.txt", mVersionPlatform, suffix);
     const std::string head = GameConstPath::UrlHead();
     const std::string url = head.empty() ? "" : head + name;
     const std::filesystem::path path = GameConstPath::PersistentDataPath() / name;
+    // Hidden, and ending like the table's own name for what the readers log.
+    const std::filesystem::path arriving = path.parent_path() / ("." + name);
 
     DebugLog("<ServerManager>: 下载{}文件，下载地址：{}", what, url);
     const Handle<pkUIWaittingPanel> overlay = NewUIManager::Instance() ? pkUIWaittingPanel::Instance() : nullptr;
@@ -98,10 +123,16 @@ std::filesystem::path ServerConfigDownFileManager::Download(std::string_view wha
     const auto onResult = [=](const HttpResult& result) {
         if (overlay) overlay->RetrunSelf();
         LogResult(result, url, path);
-        done(result.Succeeded() && read(path));
+        const std::string fault = !result.Succeeded() ? result.error
+                                  : !read(arriving)   ? "it does not decrypt, or has faults or no content"
+                                                      : PutInPlace(arriving, path);
+        std::error_code ignored;
+        std::filesystem::remove(arriving, ignored);
+        if (!fault.empty() && !url.empty())
+            Log::Warning("{} from the server is not taken ({}); what was in force stays", name, fault);
+        done(fault.empty(), path);
     };
-    WWWDownload::Instance()->DownloadFile(url, path, WhileAlive(onResult));
-    return path;
+    WWWDownload::Instance()->DownloadFile(url, arriving, WhileAlive(onResult));
 }
 
 }  // namespace wm

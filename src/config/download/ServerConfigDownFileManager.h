@@ -18,21 +18,31 @@ public:
 
 private:
     using Reader = bool (*)(const std::filesystem::path&);
+    /// Whether a file was kept, and where.
+    using Reported = std::function<void(bool, const std::filesystem::path&)>;
+
+    /// What a variant saves once both of its files have reported: for each table, the file in force by then.
+    struct Choice {
+        std::string tag, stagePath, configPath;
+        bool isAnyKept = false;
+    };
 
     void Start() override;
-    void OnBaseFile(bool isRead);
+    void OnBaseFile(bool isKept);
     bool KeepsEarlierChoice() const;
     void ChooseVariant();
     void DownloadVariant(const ExConfigInfo& variant);
+    void SaveVariant();
     void SaveNoVariant();
-    /// Fetches and reads one file behind the waiting overlay, and tells whether both worked.
-    std::filesystem::path Download(std::string_view what, std::string_view suffix, Reader read,
-                                   std::function<void(bool)> done);
+    /// Fetches one file beside its place behind the waiting overlay, and puts it in its place only once it has been
+    /// read whole.
+    void Download(std::string_view what, std::string_view suffix, Reader read, Reported done);
     void Finish() { RunOnce(mFinishCall); }
 
     Action mFinishCall;
     std::string mVersionPlatform;
     int mResidueDownloadSum = 0;
+    Choice mChoice;
 };
 
 }  // namespace wm

@@ -22,11 +22,13 @@ void ServerConfigSaveData::LoadData() {
     Log::Info(UseAnalyticsTag);
     ServerState = prefs.GetString(kStateKey) == "true";
     CurConfigVersion = prefs.GetString(kVersionKey);
+    PersistentStage = prefs.GetString(kStagePathKey);
+    PersistentConfig = prefs.GetString(kConfigPathKey);
 
     // Another version's tables may name stages or lack values that this one needs.
     if (CurConfigVersion != BuildInfo::Version()) return;
-    if (const std::string path = prefs.GetString(kStagePathKey); !path.empty()) StageC::ReadPersistentForm(path);
-    if (const std::string path = prefs.GetString(kConfigPathKey); !path.empty()) ExConfig::ReadFormByPersistent(path);
+    if (!PersistentStage.empty()) StageC::ReadPersistentForm(PersistentStage);
+    if (!PersistentConfig.empty()) ExConfig::ReadFormByPersistent(PersistentConfig);
 }
 
 void ServerConfigSaveData::SaveServerInfo(std::string_view tag, std::string_view stagePath,
@@ -35,11 +37,13 @@ void ServerConfigSaveData::SaveServerInfo(std::string_view tag, std::string_view
     Log::Info(UseAnalyticsTag);
     ServerState = true;
     CurConfigVersion = BuildInfo::Version();
+    PersistentStage = stagePath;
+    PersistentConfig = configPath;
 
     Prefs& prefs = GetPrefs();
     prefs.SetString(kTagKey, UseAnalyticsTag);
-    prefs.SetString(kStagePathKey, stagePath);
-    prefs.SetString(kConfigPathKey, configPath);
+    prefs.SetString(kStagePathKey, PersistentStage);
+    prefs.SetString(kConfigPathKey, PersistentConfig);
     prefs.SetString(kStateKey, "true");
     prefs.SetString(kVersionKey, CurConfigVersion);
 }

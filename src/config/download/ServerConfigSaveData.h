@@ -16,6 +16,8 @@ public:
     std::string UseAnalyticsTag = "default";
     bool ServerState = false;      ///< A choice was saved, be it that of no variant.
     std::string CurConfigVersion;  ///< The version of the game that saved it.
+    /// Where the variant's stage order and constants are kept, or empty.
+    std::string PersistentStage, PersistentConfig;
 };
 
 }  // namespace wm

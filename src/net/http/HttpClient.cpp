@@ -54,6 +54,8 @@ private:
         curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
         // Otherwise giving up would wait for a name lookup that hangs.
         curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
+        // A reply that announces more is refused before its body.
+        curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(mRequest.maxReplySize));
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Exchange::Receive);
         curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
         if (mRequest.body) {
@@ -63,6 +65,8 @@ private:
             curl_easy_setopt(easy, CURLOPT_POSTFIELDS, mRequest.body->data());
             curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(mRequest.body->size()));
         } else {
+            // The size limit counts what comes out of the decoder, chunk by chunk as it inflates.
+            curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "gzip, deflate");
             curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
             curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
             if (mRequest.url.starts_with("https:")) curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "https");
@@ -81,7 +85,8 @@ private:
         int remaining = 0;
         const CURLMsg* message = curl_multi_info_read(mMulti.get(), &remaining);
         const CURLcode code = message ? message->data.result : CURLE_FAILED_INIT;
-        if (code == CURLE_WRITE_ERROR) return NetworkError("The reply is too large");
+        if (code == CURLE_WRITE_ERROR || code == CURLE_FILESIZE_EXCEEDED)
+            return NetworkError(fmt::format("The reply is larger than {} bytes", mRequest.maxReplySize));
         if (code != CURLE_OK) return NetworkError(curl_easy_strerror(code), code == CURLE_OPERATION_TIMEDOUT);
 
         long status = 0;

@@ -4,7 +4,8 @@ namespace wm {
 
 void WWWDownload::DownloadFile(std::string url, std::filesystem::path downloadFilePathAndName,
                                HttpClient::Callback result) {
-    Get({.url = std::move(url), .saveTo = std::move(downloadFilePathAndName)}, std::move(result));
+    Get({.url = std::move(url), .saveTo = std::move(downloadFilePathAndName), .maxReplySize = kMaxFileSize},
+        std::move(result));
 }
 
 void WWWDownload::DownloadFile(std::string url, HttpClient::Callback result) {

@@ -16,7 +16,10 @@ struct WebRequestInfo {
 /// address fails on the next frame, which is how the game does without a download server.
 class WWWDownload : public Singleton<WWWDownload> {
 public:
-    /// An older file is replaced only by a whole, good reply.
+    /// The files are configuration tables; this is five times the largest that the game ships, once encrypted.
+    static constexpr std::size_t kMaxFileSize = 1024 * 1024;
+
+    /// An older file is replaced only by a whole, good reply of at most `kMaxFileSize` bytes.
     void DownloadFile(std::string url, std::filesystem::path downloadFilePathAndName, HttpClient::Callback result);
     /// Into `HttpResult::body`.
     void DownloadFile(std::string url, HttpClient::Callback result);
