@@ -37,9 +37,11 @@ TEST_F(TutorialPanels, TheClassicOneTeachesAimingWindAndCancelling) {
     archer.Draw();
     archer.AimAt(archer.BestFace()->GetObject(), {});
     EXPECT_TRUE(game.IsShown("Tips"));
+    EXPECT_TRUE(game.Find("Beacon"));
     game.MoveTo(game.CenterOf("BtnCancel"));
     game.Release();
     EXPECT_FALSE(game.IsShown("Tips"));
+    EXPECT_FALSE(game.Find("Beacon"));
 
     Hit();
     ExpectPaidAndPassed(money);
