@@ -1,5 +1,6 @@
 #include "battle/targets/TargetScoreBase.h"
 #include "battle_ui/PanelFixture.h"
+#include "config/language/SystemLanguage.h"
 #include "config/tables/ConstConfig.h"
 #include "progress/stages/StageInforManager.h"
 
@@ -37,12 +38,61 @@ TEST_F(TutorialPanels, TheClassicOneTeachesAimingWindAndCancelling) {
     archer.Draw();
     archer.AimAt(archer.BestFace()->GetObject(), {});
     EXPECT_TRUE(game.IsShown("Tips"));
+    EXPECT_TRUE(game.Find("Beacon"));
     game.MoveTo(game.CenterOf("BtnCancel"));
     game.Release();
     EXPECT_FALSE(game.IsShown("Tips"));
+    EXPECT_FALSE(game.Find("Beacon"));
 
     Hit();
     ExpectPaidAndPassed(money);
+}
+
+/// The words with which a language speaks of the hits still to come. The task's text stays the same through its
+/// hits, so after one of them such words say what is no longer so.
+struct WordsOfWhatIsLeft {
+    SystemLanguage language;
+    std::vector<std::string_view> words;
+};
+
+TEST_F(TutorialPanels, TheTaskSaysNothingThatAHitMakesUntrueInAnyLanguage) {
+    using enum SystemLanguage;
+    const WordsOfWhatIsLeft languages[] = {
+        {English, {"more", "again", "left", "another", "still"}},
+        {French, {"encore", "reste"}},
+        {German, {"noch", "weitere"}},
+        {Italian, {"altr", "ancora"}},
+        {Japanese, {"あと", "もう"}},
+        {Korean, {"더", "남은"}},
+        {Russian, {"ещё", "еще", "оста"}},
+        {Portuguese, {"mais", "outra"}},
+        {Spanish, {"más", "otra"}},
+        {Arabic, {"أخر", "مجدد"}},
+        {Indonesian, {"lagi", "sisa"}},
+        {Thai, {"อีก"}},
+        {Turkish, {"daha", "kalan"}},
+        {Czech, {"ještě", "další"}},
+        {Chinese, {"再", "还"}},
+    };
+    archer.Enter(ConstConfig::mData().pveTutorialClassicID);
+    Hit();
+    Tap("InfoPanel");
+    // Its text is shown from here until a while after the second of its hits, and never changes.
+    for (int hits = 1; hits <= 2; ++hits) {
+        Hit();
+        game.Wait(0.5f);
+        ASSERT_TRUE(game.IsShown("Task/Text")) << "after " << hits << " hits";
+        for (const auto& [language, words] : languages) {
+            GameMain::Instance()->SetCurLanguage(language);
+            const std::string text = game.TextOf("Task/Text");
+            for (const std::string_view word : words) {
+                EXPECT_EQ(text.find(word), std::string::npos)
+                    << LanguageName(language) << " after " << hits << " of the task's hits: \"" << text
+                    << "\" counts the hits still to come";
+            }
+        }
+        GameMain::Instance()->SetCurLanguage(English);
+    }
 }
 
 TEST_F(TutorialPanels, TheTopHintWaitsAboveTheScreenAndSlidesDownWhenTheBowIsDrawn) {

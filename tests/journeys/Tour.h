@@ -23,19 +23,39 @@ protected:
         Look(name);
     }
 
+    /// At rest, drawn and aimed, let down on the cancel area where there is one, and the arrow's flight and hit.
     void LookAtAShot(std::string_view name) {
         archer.WaitUntilReady();
         Look(fmt::format("{}-rest", name));
-        archer.Draw();
         const Object& face = archer.BestFace()->GetObject();
-        archer.AimAt(face, face.Require<MeshRenderer>().GetMesh()->LocalBounds().Center());
+        const Vec3 middle = face.Require<MeshRenderer>().GetMesh()->LocalBounds().Center();
+        archer.Draw();
+        archer.AimAt(face, middle);
         Look(fmt::format("{}-draw", name));
+        if (game.IsShown("CannelShoot")) {
+            LookAtACancel(name);
+            archer.Draw();
+            archer.AimAt(face, middle);
+        }
         archer.Release();
         game.Wait(0.15f);
         Look(fmt::format("{}-flight", name));
         archer.WaitForHit();
         game.Wait(1.1f);
         Look(fmt::format("{}-hit", name));
+    }
+
+    /// With the bow drawn, the finger slides onto the cancel area and rests there.
+    void LookAtACancel(std::string_view name, std::string_view area = "CannelShoot") {
+        game.MoveTo(game.CenterOf(area));
+        Look(fmt::format("{}-cancel", name));
+        archer.Release();
+    }
+
+    void LookAtATaskHit(std::string_view name) {
+        archer.Shoot(*archer.BestFace());
+        game.Wait(0.5f);
+        Look(name);
     }
 
     static void WinStages(int chapter, int count) {
@@ -60,6 +80,13 @@ public:
         Reach("InfoPanel");
         Look("wind-lesson");
         Tap("InfoPanel");
+        LookAtATaskHit("task-first-hit");
+        archer.WaitUntilReady();
+        archer.Draw();
+        archer.AimAt(archer.BestFace()->GetObject(), {});
+        Look("lesson-draw");
+        LookAtACancel("lesson", "BtnCancel");
+        LookAtATaskHit("task-second-hit");
         archer.PlayOut();
         game.WaitUntil([&] { return game.IsShown("FinishBanner"); });
         game.Wait(1);
@@ -168,6 +195,8 @@ public:
             Look(mode + "-hit");
             archer.WaitUntilReady();
             Look(mode + "-match");
+            archer.Draw();
+            LookAtACancel(mode);
             while (GameMain::Instance()->CurGameStateType() == EGameStateType::Gameing) ShootRing(10);
             game.WaitForState(EGameStateType::BattleResourceClear);
             game.Wait(2.5f);

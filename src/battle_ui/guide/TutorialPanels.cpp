@@ -9,6 +9,7 @@
 #include "config/tables/ConstConfig.h"
 #include "config/tables/ItemId.h"
 #include "engine/scene/Fields.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Widgets.h"
 #include "engine/ui/graphics/SpriteAtlas.h"
 #include "frame/GameDataCenter.h"
@@ -38,7 +39,7 @@ WINDMARK_COMPONENT(UITutorialPanelAdver);
 void TutorialPanel::Describe(Fields& fields) {
     fields.Ref("WeComeFightPanel", WeComeFightPanel).Ref("TopInfo", TopInfo).Ref("Txt_TopInfo", Txt_TopInfo);
     fields.Ref("InfoPanel", InfoPanel).Ref("FightPanel", FightPanel);
-    fields.Ref("BtnCancel", BtnCancel).Ref("txt_Cancel", txt_Cancel).Ref("Tips", Tips);
+    fields.Ref("BtnCancel", BtnCancel).Ref("Beacon", mBeacon).Ref("Tips", Tips);
     fields.Ref("FinishPanel", FinishPanel).Ref("FinishBanner", mFinishBanner).Value("mTopPos", mTopPos);
     fields.Action("Click", [this] { OpenSecondFight(); });
 }
@@ -52,7 +53,8 @@ void TutorialPanel::Init() {
     if (!model) return;
     ArrowCount = 0;
     IsTweenStart = false;
-    for (const auto& step : {FightPanel, InfoPanel, FinishPanel, Tips}) step->SetActive(false);
+    for (const auto& step : {FightPanel, InfoPanel, FinishPanel}) step->SetActive(false);
+    StopCancelTraining();
     BtnCancel->SetActive(false);
     OpenWeComeFightPanel();
 
@@ -118,22 +120,25 @@ void TutorialPanel::OpenSecondFight() {
     if (auto* explained = GetObject().GetInChildren<UIWaittingImgWind>()) explained->DoAction();
 }
 
+/// The light behind the area blinks, not the area: its label must stay as readable as it is in every battle.
 void TutorialPanel::StartCancelTraining() {
     BtnCancel->SetActive(true);
     Tips->SetActive(true);
-    const auto tint = [this](Color color) {
-        BtnCancel->SetColor(color);
-        txt_Cancel->SetColor(color);
-    };
-    TweenQueue = Tweens::Value(*this, kWhite, kBlack, kBlinkSeconds, tint).Loops(kForever, LoopType::Yoyo);
+    mBeacon->SetActive(true);
+    CanvasGroup& light = mBeacon->Require<CanvasGroup>();
+    light.SetAlpha(1);
+    TweenQueue = Tweens::Fade(light, 0, kBlinkSeconds).Loops(kForever, LoopType::Yoyo);
+}
+
+void TutorialPanel::StopCancelTraining() {
+    TweenQueue.Kill();
+    mBeacon->SetActive(false);
+    Tips->SetActive(false);
 }
 
 void TutorialPanel::BtnCancelClick() {
     CancelDraw();
-    TweenQueue.Kill();
-    BtnCancel->SetColor(kWhite);
-    txt_Cancel->SetColor(kWhite);
-    Tips->SetActive(false);
+    StopCancelTraining();
 }
 
 void TutorialPanel::OpenFinishPanel() {

@@ -57,13 +57,14 @@ private:
     void CreatShootScore(const PlayerBattleDataBase& record);
     void CreatWind(const WindInfo& wind);
     void StartCancelTraining();
+    void StopCancelTraining();
     void BtnCancelClick();
     void OpenFinishPanel();
     void EndClick();
     void ModelEnd();
 
-    Handle<Object> WeComeFightPanel, TopInfo, InfoPanel, Tips, FinishPanel, mFinishBanner;
-    Handle<Label> Txt_TopInfo, txt_Cancel;
+    Handle<Object> WeComeFightPanel, TopInfo, InfoPanel, Tips, FinishPanel, mFinishBanner, mBeacon;
+    Handle<Label> Txt_TopInfo;
     Handle<Image> BtnCancel;
     /// How far below the screen's edge the aim hint comes down, and how far above it the hint rests.
     float mTopPos = 60;
