@@ -3,7 +3,7 @@ find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 find_package(Protobuf REQUIRED)
 pkg_check_modules(System REQUIRED IMPORTED_TARGET
-  sdl2 glesv2 bullet raqm freetype2 libunibreak openal pugixml stb imgui sqlite3 libcurl libcrypto fmt spdlog)
+  sdl2 glesv2 bullet raqm freetype2 libunibreak libthai openal pugixml stb imgui sqlite3 libcurl libcrypto fmt spdlog)
 find_library(TINYGLTF tinygltf REQUIRED)
 
 add_library(libraries INTERFACE)

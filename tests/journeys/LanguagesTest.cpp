@@ -1,10 +1,16 @@
 // A tour of the game's screens in each language, on which every text must fit its box and stay readable.
 
+#include <thai/thbrk.h>
+#include <thai/thwbrk.h>
+
 #include "config/language/LanguageC.h"
 #include "config/language/StrUtil.h"
 #include "config/reader/ReadTable.h"
 #include "config/tables/ConstConfig.h"
 #include "config/tables/ExConfig.h"
+#include "config/tables/StageTables.h"
+#include "engine/text/Scripts.h"
+#include "engine/text/Utf8.h"
 #include "engine/ui/Interface.h"
 #include "engine/ui/controls/Control.h"
 #include "engine/ui/graphics/Image.h"
@@ -41,6 +47,42 @@ protected:
             << (label.Overflows() ? ", and overflows" : "");
         EXPECT_FALSE(label.LeavesALetterAlone())
             << label.GetObject().Path() << " leaves a letter alone on a line of \"" << label.ShownText() << "\"";
+        ExpectWholeWords(label);
+    }
+
+    /// Before which characters of a text the Thai dictionary sees a new word.
+    static std::vector<bool> ThaiWordStarts(std::u32string_view text) {
+        static const std::unique_ptr<ThBrk, decltype(&th_brk_delete)> dictionary(th_brk_new(nullptr), th_brk_delete);
+        const std::wstring wide(text.begin(), text.end());
+        std::vector<int> breaks(text.size() + 1);
+        const int count = th_brk_wc_find_breaks(dictionary.get(), wide.c_str(), breaks.data(), breaks.size());
+        std::vector<bool> starts(text.size() + 1);
+        for (int i = 0; i < count; ++i) starts[breaks[i]] = true;
+        return starts;
+    }
+
+    /// A line ends between words, never inside a word of the Thai dictionary nor inside a word of a few letters; and no
+    /// line holds one letter with only punctuation beside it.
+    static void ExpectWholeWords(Label& label) {
+        static constexpr size_t kShortWord = 4;
+        const std::u32string text = DecodeUtf8(label.ShownText());
+        const std::vector<TextLayout::Line>& lines = label.Lines();
+        if (lines.size() < 2) return;
+        const std::string where = fmt::format("{} \"{}\"", label.GetObject().Path(), label.ShownText());
+        EXPECT_FALSE(text.size() <= kShortWord && std::ranges::none_of(text, Scripts::IsSpace))
+            << where << " breaks a short word";
+        const std::vector<bool> thaiStarts = ThaiWordStarts(text);
+        for (const TextLayout::Line& line : lines) {
+            const std::u32string_view shown = std::u32string_view(text).substr(line.begin, line.end - line.begin);
+            const auto letters = std::ranges::count_if(
+                shown, [](char32_t c) { return !Scripts::IsSpace(c) && !Scripts::IsPunctuation(c); });
+            EXPECT_FALSE(letters == 1 && std::ranges::any_of(shown, Scripts::IsPunctuation))
+                << where << " leaves a letter alone with its punctuation on a line";
+            const size_t end = line.end;
+            if (end == 0 || end >= text.size()) continue;
+            EXPECT_FALSE(Scripts::IsThai(text[end - 1]) && Scripts::IsThai(text[end]) && !thaiStarts[end])
+                << where << " ends a line inside a Thai word, at character " << end;
+        }
     }
 
     static bool IsWithin(const Object& object, const Object& above) {
@@ -194,6 +236,15 @@ TEST_P(Languages, TheTutorialAndAStageFit) {
     VisitAll({"Classic"});
     TryTexts("MapLevelInfo", {"STAGE_GOAL_", "PVE_RICH_LEVELINFO_PASS"});
     VisitAll({"pkUIPVEShowMissionDataPanel/BtnClose"});
+    // Each stage's goal, with its own limit in it.
+    for (const StageInfo& stage : StageC::StageInfoC()) {
+        if (stage.index == 0) continue;
+        SCOPED_TRACE(stage.index);
+        StageEntry::Open(stage.index);
+        Reach("pkUIPVEShowMissionDataPanel/BtnClose");
+        ExpectFits(game.At("MapLevelInfo").Require<Label>());
+        Pass({"pkUIPVEShowMissionDataPanel/BtnClose"});
+    }
     TryTexts("pkUIPVEMapBtnCell/mName", {"MAP_NAME_"});
     Play(ModelType::PveNormal);
     archer.Miss();

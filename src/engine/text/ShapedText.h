@@ -14,13 +14,17 @@ struct ShapedText {
         float advance = 0;
         bool startsCluster = false;
         bool mayBreakAfter = false;
+        /// The break lies between two words of a Thai phrase, which is read in one go: a space is a better place.
+        bool insidePhrase = false;
     };
 
     ShapedText() = default;
     ShapedText(Fonts& fonts, RichText text);
 
-    /// The clusters, other than spaces, among the characters from `begin` up to `end`.
+    /// The clusters, other than spaces and punctuation, among the characters from `begin` up to `end`.
     size_t CountLetters(size_t begin, size_t end) const;
+    /// Whether those characters show something, but no more than one letter with punctuation beside it.
+    bool HoldALetterAlone(size_t begin, size_t end) const;
 
     RichText source;
     std::vector<Character> characters;

@@ -8,21 +8,43 @@ namespace {
 constexpr int kShrinkSteps = 7;
 /// A box made to a text's own size must hold it in spite of rounding.
 constexpr float kTolerance = 0.01f;
+/// A line ends at a phrase's end, rather than inside the phrase, when that leaves it at least this full.
+constexpr float kFullEnough = 0.35f;
+/// A word of this many letters or fewer is shrunk onto one line, if it need not shrink much more than when broken.
+constexpr size_t kShortWord = 6;
+constexpr float kLeastWordShrink = 0.75f;
 
 }  // namespace
 
 void TextLayout::Fit(const ShapedText& text, const TextBox& box) {
     mBox = box;
-    if (FitsAt(text, 1, false)) return;
+    const Fitting wrapped = FitLargest(text);
+    if (mLines.size() < 2 || !IsAShortWord(text)) return;
+    // A short word, as on a badge, is better a little smaller than broken.
+    mBox.wrap = false;
+    const Fitting oneLine = FitLargest(text);
+    mBox.wrap = box.wrap;
+    if (FitsBox() && oneLine.shrink >= kLeastWordShrink * wrapped.shrink) return;
+    FitsAt(text, wrapped.shrink, wrapped.splitWords);
+}
 
+TextLayout::Fitting TextLayout::FitLargest(const ShapedText& text) {
+    if (FitsAt(text, 1, false)) return {};
     // A word is split only when shrinking cannot save it.
-    float fits = box.fontSize > 0 ? std::min(box.minFontSize / box.fontSize, 1.f) : 1, tooLarge = 1;
+    float fits = mBox.fontSize > 0 ? std::min(mBox.minFontSize / mBox.fontSize, 1.f) : 1, tooLarge = 1;
     const bool splitWords = !FitsAt(text, fits, false);
     for (int step = 0; step < kShrinkSteps && fits < tooLarge; ++step) {
         const float middle = (fits + tooLarge) / 2;
         (FitsAt(text, middle, splitWords) ? fits : tooLarge) = middle;
     }
     FitsAt(text, fits, splitWords);
+    return {fits, splitWords};
+}
+
+bool TextLayout::IsAShortWord(const ShapedText& text) {
+    const std::u32string& characters = text.source.characters;
+    return std::ranges::none_of(characters, [](char32_t c) { return c == '\n' || Scripts::IsSpace(c); }) &&
+           text.CountLetters(0, characters.size()) <= kShortWord;
 }
 
 bool TextLayout::FitsAt(const ShapedText& text, float shrink, bool splitWords) {
@@ -41,7 +63,7 @@ bool TextLayout::FitsAt(const ShapedText& text, float shrink, bool splitWords) {
 
 bool TextLayout::LeavesALetterAlone(const ShapedText& text) const {
     return mLines.size() > 1 &&
-           std::ranges::any_of(mLines, [&](const Line& line) { return text.CountLetters(line.begin, line.end) == 1; });
+           std::ranges::any_of(mLines, [&](const Line& line) { return text.HoldALetterAlone(line.begin, line.end); });
 }
 
 bool TextLayout::FitsBox() const {
@@ -52,15 +74,21 @@ bool TextLayout::FitsBox() const {
 
 size_t TextLayout::EndOfLine(const ShapedText& text, size_t begin, bool splitWords) const {
     const std::u32string& characters = text.source.characters;
-    size_t lastBreak = begin, at = begin;
+    size_t lastBreak = begin, lastPhraseEnd = begin, at = begin;
+    float phraseWidth = 0;
     for (float width = 0; at < characters.size() && characters[at] != '\n'; ++at) {
         const ShapedText::Character& character = text.characters[at];
         width += character.advance * SizeOf(text, at);
         if (mBox.wrap && width - kTolerance > mBox.size.x && !Scripts::IsSpace(characters[at])) {
+            if (lastPhraseEnd > begin && phraseWidth >= kFullEnough * mBox.size.x) return lastPhraseEnd;
             if (lastBreak > begin) return lastBreak;
             if (splitWords && at > begin && character.startsCluster) return at;
         }
         if (character.mayBreakAfter) lastBreak = at + 1;
+        if (character.mayBreakAfter && !character.insidePhrase) {
+            lastPhraseEnd = at + 1;
+            phraseWidth = width;
+        }
     }
     return at;
 }
@@ -70,7 +98,7 @@ size_t TextLayout::SpareTheLastLine(const ShapedText& text, size_t begin, size_t
     const auto endsParagraph = [&](size_t at) { return at == characters.size() || characters[at] == '\n'; };
     if (endsParagraph(end)) return end;
     const size_t next = EndOfLine(text, end, splitWords);
-    if (!endsParagraph(next) || text.CountLetters(end, next) != 1) return end;
+    if (!endsParagraph(next) || !text.HoldALetterAlone(end, next)) return end;
     size_t last = end;
     while (last > begin && Scripts::IsSpace(characters[last - 1])) --last;
     // The latest earlier break that leaves this line a letter of its own.

@@ -22,7 +22,8 @@ struct TextBox {
     bool operator==(const TextBox&) const = default;
 };
 
-/// A shaped text broken into lines at the largest size that fits its box.
+/// A shaped text broken into lines at the largest size that fits its box. Lines break between words; a short word
+/// shrinks rather than break.
 class TextLayout {
 public:
     struct Line {
@@ -47,16 +48,24 @@ public:
     Vec2 Size() const { return mSize; }
     float FontSize() const { return mBox.fontSize * mShrink; }
     bool FitsBox() const;
-    /// Whether one of its several lines holds a single letter.
+    /// Whether one of its several lines holds a single letter, maybe with punctuation beside it.
     bool LeavesALetterAlone(const ShapedText& text) const;
     size_t LineCount() const { return mLines.size(); }
     const std::vector<Line>& Lines() const { return mLines; }
 
 private:
+    struct Fitting {
+        float shrink = 1;
+        bool splitWords = false;
+    };
+
+    /// Lays the text out at the largest size that fits, or else at the smallest allowed.
+    Fitting FitLargest(const ShapedText& text);
+    static bool IsAShortWord(const ShapedText& text);
     bool FitsAt(const ShapedText& text, float shrink, bool splitWords);
     size_t EndOfLine(const ShapedText& text, size_t begin, bool splitWords) const;
     /// Where a line that would end at `end` breaks instead, so that the paragraph's last line holds more than one
-    /// character.
+    /// letter.
     size_t SpareTheLastLine(const ShapedText& text, size_t begin, size_t end, bool splitWords) const;
     void AddLine(const ShapedText& text, size_t begin, size_t end);
     float SizeOf(const ShapedText& text, size_t character) const;

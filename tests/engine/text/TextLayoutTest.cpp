@@ -73,17 +73,62 @@ TEST_F(TextLayoutTest, WrapsThenShrinksAndSplitsWordsLast) {
 }
 
 TEST_F(TextLayoutTest, NoParagraphEndsWithALetterAlone) {
-    // Each box holds all but the last letter on a line.
-    for (const auto& [line, allButLast] :
-         {std::pair("制限時間内で勝負しよう", "制限時間内で勝負しよ"), {"Aim at the gold a", "Aim at the gold"}}) {
+    // Each box holds all but the last letter on a line; punctuation is no letter of its own.
+    for (const auto& [line, allButLast] : {std::pair("制限時間内で勝負しよう", "制限時間内で勝負しよ"),
+                                           {"制限時間内で勝負しよう。", "制限時間内で勝負しよ"},
+                                           {"Aim at the gold a", "Aim at the gold"},
+                                           {"Aim at the gold a!", "Aim at the gold"}}) {
         Set(allButLast);
         const float width = layout.Size().x + 1;
         Set(line, {.size = {width, 1000}});
         ASSERT_EQ(layout.LineCount(), 2u) << line;
-        for (const TextLayout::Line& each : layout.Lines())
-            EXPECT_GT(text.CountLetters(each.begin, each.end), 1u) << line;
+        for (const TextLayout::Line& each : layout.Lines()) {
+            const std::u32string_view shown =
+                std::u32string_view(text.source.characters).substr(each.begin, each.end - each.begin);
+            EXPECT_GT(std::ranges::count_if(shown, [](char32_t c) { return c != U'。' && c != '!' && c != ' '; }), 1)
+                << line;
+        }
         EXPECT_LE(layout.Size().x, width);
     }
+}
+
+TEST_F(TextLayoutTest, ThaiBreaksBetweenWordsAndRatherAtASpace) {
+    // Words as a reader sees them.
+    const std::vector<std::u32string> words{U"ผลัด", U"กัน", U"ยิง ", U"ทำ", U"แต้ม", U"ชนะ", U"คู่แข่ง"};
+    std::u32string whole;
+    std::vector<size_t> wordEnds;
+    for (const std::u32string& word : words) wordEnds.push_back((whole += word).size());
+    Set(EncodeUtf8(whole));
+    const float fullWidth = layout.Size().x;
+    for (float share = 0.3f; share < 1; share += 0.05f) {
+        Set(EncodeUtf8(whole), {.size = {fullWidth * share, 1000}});
+        for (const TextLayout::Line& line : layout.Lines()) {
+            const size_t end = line.end < whole.size() && whole[line.end] == ' ' ? line.end + 1 : line.end;
+            const bool endsAWord = std::ranges::find(wordEnds, end) != wordEnds.end();
+            EXPECT_TRUE(endsAWord) << "a line ends at character " << line.end << " in a box of " << share;
+        }
+    }
+
+    // The box holds "ดวลกับคู่แข่ง แบบจับ", but the line ends at the end of the phrase.
+    Set("ดวลกับคู่แข่ง แบบจับ");
+    Set("ดวลกับคู่แข่ง แบบจับเวลา", {.size = {layout.Size().x + 1, 1000}});
+    ASSERT_EQ(layout.LineCount(), 2u);
+    EXPECT_EQ(layout.Lines()[1].begin, DecodeUtf8("ดวลกับคู่แข่ง ").size());
+}
+
+TEST_F(TextLayoutTest, AShortWordShrinksRatherThanBreaks) {
+    // The badge of a round.
+    Set("セット2", {.size = {92, 72}, .fontSize = 34, .minFontSize = 16});
+    EXPECT_EQ(layout.LineCount(), 1u);
+    EXPECT_TRUE(layout.FitsBox());
+    EXPECT_GE(layout.FontSize(), 16);
+
+    // A sentence still wraps.
+    Set("制限時間内で勝負しよう");
+    const float sentence = layout.Size().x;
+    Set("制限時間内で勝負しよう", {.size = {sentence * 0.6f, 1000}, .minFontSize = 16});
+    EXPECT_EQ(layout.LineCount(), 2u);
+    EXPECT_EQ(layout.FontSize(), 32);
 }
 
 }  // namespace

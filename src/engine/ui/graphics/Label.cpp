@@ -92,6 +92,11 @@ bool Label::LeavesALetterAlone() {
     return mFitted.layout.LeavesALetterAlone(Shaped());
 }
 
+const std::vector<TextLayout::Line>& Label::Lines() {
+    Place();
+    return mFitted.layout.Lines();
+}
+
 Rect Label::TextRect() {
     Place();
     std::optional<Rect> letters;

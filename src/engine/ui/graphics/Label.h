@@ -40,8 +40,10 @@ public:
     /// The size at which the text is shown, and whether it sticks out of the rectangle even so.
     float FittedFontSize();
     bool Overflows();
-    /// Whether one of its several lines holds a single letter.
+    /// Whether one of its several lines holds a single letter, maybe with punctuation beside it.
     bool LeavesALetterAlone();
+    /// The lines that it is shown in, as characters of the shown text.
+    const std::vector<TextLayout::Line>& Lines();
     /// Where its letters stand on the screen, from the baseline's descent to the capitals' height; empty when it
     /// shows none.
     Rect TextRect();
