@@ -20,6 +20,7 @@
 #include "engine/text/Utf8.h"
 #include "engine/ui/graphics/SpriteAtlas.h"
 #include "support/ProfileFixture.h"
+#include "support/TableFaults.h"
 
 namespace wm {
 namespace {
@@ -36,7 +37,7 @@ bool IsCurrency(int id) {
 }
 
 void ExpectText(const std::string& key) {
-    EXPECT_TRUE(LanguageC::HasKey(key)) << key;
+    EXPECT_TRUE(LanguageC::HasKey(key)) << "assets/text/english.txt lacks " << key;
 }
 
 void ExpectSprite(std::string_view atlas, std::string_view name) {
@@ -68,15 +69,19 @@ std::multiset<std::string> MarksOf(const std::string& text) {
     return {std::sregex_token_iterator(text.begin(), text.end(), mark), std::sregex_token_iterator()};
 }
 
+TEST_F(PackagedData, EveryTableIsReadWhole) {
+    for (const std::string& fault : FaultsOfPackagedTables()) ADD_FAILURE() << fault;
+}
+
 TEST_F(PackagedData, EveryTextIsInEveryLanguageWithItsMarksAndCanBeDrawn) {
     const auto rows = ReadTable::ReadFormByResources<LanguageData>("Language");
-    for (const LanguageData& row : *rows) {
+    for (LanguageData row : *rows) {
         const auto marks = MarksOf(row.english);
-        for (const std::string& text :
-             {row.english, row.french, row.german, row.italian, row.japanese, row.korean, row.russian, row.portuguese,
-              row.spanish, row.arabic, row.indonesian, row.thai, row.turkish, row.czech, row.chinese}) {
-            SCOPED_TRACE(row.key + " = " + text);
-            EXPECT_FALSE(text.empty()) << "a language lacks this key";
+        // The columns after the index and the key are the languages, each named as its file in assets/text/.
+        for (const Column& column : ColumnsOf(row) | std::views::drop(2)) {
+            const std::string& text = *std::get<std::string*>(column.member);
+            SCOPED_TRACE(fmt::format("{} in {} = {}", row.key, column.name, text));
+            EXPECT_FALSE(text.empty()) << fmt::format("assets/text/{}.txt lacks {}", column.name, row.key);
             EXPECT_EQ(MarksOf(text), marks);
             for (const char32_t character : DecodeUtf8(text)) {
                 EXPECT_TRUE(Shared<Fonts>().HasCharacter(character)) << fmt::format("U+{:04X}", unsigned(character));
@@ -163,29 +168,54 @@ TEST_F(PackagedData, LevelsOpenAllModesWithinTheFirstChapter) {
     EXPECT_EQ(ConstConfig::mData().adventurerUnlockAdventure, config.unlockAdventure);
 }
 
+/// An equipment table, and what its two values are called there.
+struct EquipmentTable {
+    EquipmentType type;
+    std::string_view name, value1, value2;
+    float most;
+};
+
+constexpr EquipmentTable kEquipmentTables[] = {{EquipmentType::Bow, "bow", "power", "speed", 300},
+                                               {EquipmentType::Arrow, "arrow", "windResist", "", 100},
+                                               {EquipmentType::OpticalSight, "aim", "increase", "", 300}};
+
 TEST_F(PackagedData, Equipment) {
     const std::set<int> prizes = AllPrizes();
     int coinsForAll = 0;
-    for (EquipmentType type : EquipmentTables::kTypes) {
-        const EquipmentList pieces = EquipmentTables::OfType(type);
-        ASSERT_GE(pieces.size(), 6u);
-        EXPECT_EQ(pieces.front()->id, Player().NowChoose(type)) << "the first row is the free one";
+    for (const EquipmentTable& table : kEquipmentTables) {
+        const EquipmentList pieces = EquipmentTables::OfType(table.type);
+        ASSERT_GE(pieces.size(), 6u) << table.name;
+        EXPECT_EQ(pieces.front()->id, Player().NowChoose(table.type)) << "the first row is the free one";
         for (const IEquipmentBaseInfo* piece : pieces) {
-            SCOPED_TRACE(piece->id);
-            const bool hasPrice = piece->CostType() != EquipmentCostType::VIP;
-            EXPECT_EQ(hasPrice || prizes.contains(piece->id), piece != pieces.front());
-            EXPECT_EQ(EquipmentTables::NearestType(piece->id), type);
-            EXPECT_LE(std::max(piece->Value1(), piece->Value2().value_or(0)), type == EquipmentType::Arrow ? 100 : 300);
+            const std::string row = fmt::format("assets/tables/{}.tsv, row {}: ", table.name, piece->id);
+            SCOPED_TRACE(row);
+            const bool isFree = piece->CostType() == EquipmentCostType::VIP, isPrize = prizes.contains(piece->id);
+            if (piece == pieces.front()) {
+                EXPECT_TRUE(isFree && !isPrize) << row << "the first row is what a new player owns, so it has "
+                                                << "neither goldPrice nor diamondPrice and is no prize";
+            } else {
+                EXPECT_TRUE(!isFree || isPrize)
+                    << row << "goldPrice and diamondPrice are 0, so it can only be won, but no prize list holds it "
+                    << "(turnplateReward.tsv, 7daysReward.tsv, monthReward.tsv)";
+            }
+            EXPECT_EQ(EquipmentTables::NearestType(piece->id), table.type)
+                << row << "the id lies outside its kind's range: 21000 to 21999 for bows, 22000 to 22999 for arrows "
+                << "and 23000 to 23999 for sights";
+            EXPECT_LE(piece->Value1(), table.most) << row << table.value1 << " is at most " << table.most;
+            EXPECT_LE(piece->Value2().value_or(0), table.most) << row << table.value2 << " is at most " << table.most;
             ExpectText(piece->name);
             ExpectText(std::string(piece->Value1_Name()));
             ExpectSprite("Common2", piece->rare);
             ExpectSprite(piece->IconFlod(), piece->iconName);
-            EXPECT_TRUE(Instantiate("Prefabs/Item/" + piece->prefabName));
+            EXPECT_TRUE(Instantiate("Prefabs/Item/" + piece->prefabName)) << row << "no template " << piece->prefabName;
             coinsForAll += piece->goldPrice;
         }
     }
-    for (const StageInfo& stage : StageC::StageInfoC()) coinsForAll -= CoinC::mCoins()[stage.stageID].sliver;
-    EXPECT_LE(coinsForAll, 0) << "two stars a stage pay for everything that coins buy";
+    int twoStars = 0;
+    for (const StageInfo& stage : StageC::StageInfoC()) twoStars += CoinC::mCoins()[stage.stageID].sliver;
+    EXPECT_LE(coinsForAll, twoStars) << "the goldPrice of every bow, arrow and sight add up to " << coinsForAll
+                                     << " coins, more than the " << twoStars << " that two stars on every stage pay "
+                                     << "(sliver in coin.tsv)";
 
     EXPECT_TRUE(PreMatchRewardC::mRewards().First([](const auto& reward) { return reward.value == 0; }));
     for (const auto& reward : PreMatchRewardC::mRewards()) {

@@ -73,6 +73,20 @@ TEST_F(Panels, ACellOrderedForAPanelThatClosesNeverOpens) {
     game.Step(3);
 }
 
+/// Opened on the top canvas, a pop-up comes in front of every open one; on the lower canvas, behind those on the top
+/// one.
+TEST_F(Panels, APopupOnTheTopCanvasComesInFrontOfEveryOther) {
+    for (const UIMatchType canvas : {UIMatchType::THeight, UIMatchType::Height}) {
+        Manager().AddUI("pkUIHelpAlertPanel", UIMatchType::THeight, UiType::Top);
+        game.Wait(0.4f);
+        UICommonTipPanel::Show(canvas, "Title", "Text", "OK");
+        game.Wait(0.4f);
+        EXPECT_EQ(game.CanTap("BtnOK"), canvas == UIMatchType::THeight) << static_cast<int>(canvas);
+        Manager().LobbyScene().RemoveSceneUI();
+        game.Wait(0.4f);
+    }
+}
+
 TEST_F(Panels, TheMessageBoxAnswersOnceAndStartsCleanWhenReused) {
     int answers = 0;
     Manager().AddUI("pkUICommonTipPanel", UIMatchType::Height, UiType::Top, [&](UICommonTipPanel& tip) {
