@@ -1,5 +1,6 @@
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #include <random>
 #include <thread>
 
@@ -97,12 +98,15 @@ void Run(const Settings& settings) {
 }  // namespace wm
 
 int main(int argc, char** argv) {
+    std::optional<wm::Settings> settings;
     try {
-        const auto settings = wm::ReadCommandLine(argc, argv, wm::ListScenes(wm::Resources(wm::FindResourceFolder())));
+        settings = wm::ReadCommandLine(argc, argv, wm::ListScenes(wm::Resources(wm::FindResourceFolder())));
         if (settings) wm::Run(*settings);
         return 0;
     } catch (const std::exception& error) {
         fmt::print(stderr, "windmark: {}\n", error.what());
+        // Whoever mistyped an option sits at a terminal; a game started from the desktop has only its screen.
+        if (settings) wm::ShowAlert(wm::BuildInfo::ProductName(), error.what());
         return 1;
     }
 }

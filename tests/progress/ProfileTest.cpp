@@ -80,6 +80,7 @@ TEST_F(ProfileStore, AGarbledValueIsLoggedAndReadsAsAbsent) {
         game.ExpectError(fmt::format("\"{}\" is garbled", key));
     }
     GetPrefs().SetString("PlayerMoney", "plenty");
+    game.ExpectError("\"PlayerMoney\" is garbled");
     Restart();
 
     EXPECT_EQ(Player().PlayerMoney, 0);

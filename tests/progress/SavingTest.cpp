@@ -21,6 +21,14 @@ protected:
 
     std::filesystem::path File() const { return game.DataFolder() / "profile.db"; }
 
+    /// Changes the file as another program would.
+    void Change(const char* sql) const {
+        sqlite3* database = nullptr;
+        ASSERT_EQ(sqlite3_open(File().c_str(), &database), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(database, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+        sqlite3_close(database);
+    }
+
     /// Starts, and closes the tip that the game opens by itself on its way to the lobby.
     std::string StartAndReadTheTip() {
         game.Start();
@@ -76,17 +84,26 @@ TEST_F(Saving, AFullDiskLetsThePlayerInToPlayAndWritesOnceThereIsRoom) {
 }
 
 TEST_F(Saving, AProfileWhosePrefsIsAViewIsSetAsideAndThePlayerTold) {
-    sqlite3* database = nullptr;
-    ASSERT_EQ(sqlite3_open(File().c_str(), &database), SQLITE_OK);
-    sqlite3_exec(database, "DROP TABLE prefs; CREATE VIEW prefs AS SELECT 'PlayerMoney' AS key, 9 AS value", nullptr,
-                 nullptr, nullptr);
-    sqlite3_close(database);
+    Change("DROP TABLE prefs; CREATE VIEW prefs AS SELECT 'PlayerMoney' AS key, 9 AS value");
 
     EXPECT_THAT(StartAndReadTheTip(), testing::StartsWith("Your saved game was damaged"));
     Profile().SetPlayerMoney(50, true);
     EXPECT_TRUE(GetPrefs().IsSaving());
     Restart();
     EXPECT_EQ(Player().PlayerMoney, 50);
+}
+
+TEST_F(Saving, ANumberTooLargeForItsCountIsGarbledAsANegativeOneIs) {
+    Change(
+        "UPDATE prefs SET value = 9223372036854775807 WHERE key = 'PlayerMoney';"
+        "INSERT OR REPLACE INTO prefs VALUES('PlayerDiamond', 1e30), ('PlayerLevel', -2147483649)");
+    for (const char* key : {"PlayerMoney", "PlayerDiamond", "PlayerLevel"}) {
+        game.ExpectError(fmt::format("The profile's value \"{}\" is garbled", key));
+    }
+    game.StartInLobby();
+    EXPECT_EQ(game.TextOf("BtnAddMoney"), "0");
+    EXPECT_EQ(game.TextOf("BtnAddDiamond"), "0");
+    EXPECT_EQ(Player().GetPlayerLevel(), 1);
 }
 
 }  // namespace

@@ -129,10 +129,13 @@ int Prefs::ReadAll() {
     while ((result = sqlite3_step(row)) == SQLITE_ROW) {
         const int type = sqlite3_column_type(row, 1);
         const std::string key = ColumnText(row, 0);
-        if (type == SQLITE_INTEGER && std::in_range<int>(sqlite3_column_int64(row, 1)))
+        if (type == SQLITE_INTEGER && std::in_range<int>(sqlite3_column_int64(row, 1))) {
             mValues[key] = sqlite3_column_int(row, 1);
-        if (type == SQLITE_FLOAT) mValues[key] = static_cast<float>(sqlite3_column_double(row, 1));
-        if (type == SQLITE_TEXT) mValues[key] = ColumnText(row, 1);
+        } else if (type == SQLITE_FLOAT) {
+            mValues[key] = static_cast<float>(sqlite3_column_double(row, 1));
+        } else if (type == SQLITE_INTEGER || type == SQLITE_TEXT) {
+            mValues[key] = ColumnText(row, 1);  // an integer too large keeps its digits, so that it is not lost unseen
+        }
     }
     return result == SQLITE_DONE ? SQLITE_OK : result;
 }

@@ -14,7 +14,7 @@ namespace wm {
 
 /// The key-value store. Every write is on disk when it returns, unless a transaction is open. A write that fails (a
 /// full disk) holds in memory, and it is written with the next one that can be, so nothing is lost while the game
-/// runs. A value of another type than the one asked for reads as absent.
+/// runs. A value of another type than the one asked for reads as absent; an integer too large for an int is text.
 class Prefs {
 public:
     using Value = std::variant<int, float, std::string>;

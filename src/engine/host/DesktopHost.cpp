@@ -5,13 +5,17 @@
 #include <fcntl.h>
 #include <ifaddrs.h>
 #include <net/if.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/utsname.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <ctime>
+#include <optional>
+#include <vector>
 
 #include "engine/audio/SoundOutput.h"
 #include "engine/core/Log.h"
@@ -71,10 +75,38 @@ std::filesystem::path FindResourceFolder() {
     return std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "assets" / "Resources";
 }
 
+namespace {
+
+/// The variable's value; none when it is unset or empty.
+std::optional<std::filesystem::path> Variable(const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value ? std::optional<std::filesystem::path>(value) : std::nullopt;
+}
+
+std::filesystem::path HomeFolder() {
+    if (auto home = Variable("HOME")) return *home;
+    const long suggested = sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> room(suggested > 0 ? suggested : 4096);
+    passwd entry{};
+    passwd* found = nullptr;
+    while (getpwuid_r(getuid(), &entry, room.data(), room.size(), &found) == ERANGE) room.resize(room.size() * 2);
+    if (!found || !*entry.pw_dir)
+        throw std::runtime_error("HOME is not set and the user database names no home folder; --data-dir gives one");
+    return entry.pw_dir;
+}
+
+}  // namespace
+
 std::filesystem::path DefaultDataFolder(std::string_view name) {
-    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) return std::filesystem::path(data) / name;
-    const char* home = std::getenv("HOME");
-    return std::filesystem::path(home ? home : ".") / ".local" / "share" / name;
+    // A relative path in the variable is not to be used.
+    if (auto data = Variable("XDG_DATA_HOME"); data && data->is_absolute()) return *data / name;
+    return HomeFolder() / ".local" / "share" / name;
+}
+
+void ShowAlert(std::string_view title, std::string_view text) {
+    // Without a display, SDL would try helpers that complain on the terminal.
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) return;
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, std::string(title).c_str(), std::string(text).c_str(), nullptr);
 }
 
 FolderLock::FolderLock(const std::filesystem::path& folder) {

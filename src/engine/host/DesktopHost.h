@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string_view>
 
 #include "engine/host/Host.h"
 
@@ -27,8 +28,12 @@ private:
 
 /// The baked assets, found from where the program lies.
 std::filesystem::path FindResourceFolder();
-/// $XDG_DATA_HOME/<name>.
+/// $XDG_DATA_HOME/<name>, or ~/.local/share/<name> when that is unset or relative; without $HOME, the user's home
+/// folder. Throws, with one line for the user, when there is no home folder.
 std::filesystem::path DefaultDataFolder(std::string_view name);
+
+/// Shows the text in a box of its own until the user closes it, when there is a display to show it on.
+void ShowAlert(std::string_view title, std::string_view text);
 
 /// Holds a data folder for this process alone, making it if need be.
 class FolderLock {

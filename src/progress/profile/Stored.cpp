@@ -14,8 +14,12 @@ void SetFlag(std::string_view key, bool value) {
 }
 
 int Number(std::string_view key, int absent, int least, int most) {
-    const int number = GetPrefs().GetInt(key, absent);
-    if (number >= least && number <= most) return number;
+    const Prefs::Values& values = GetPrefs().All();
+    const auto found = values.find(key);
+    if (found == values.end()) return absent;
+    // What is no int at all (a text, a fraction, a number too large for an int) is as garbled as one out of range.
+    const int* number = std::get_if<int>(&found->second);
+    if (number && *number >= least && *number <= most) return *number;
     ReportGarbled(key);
     GetPrefs().Erase(key);
     return absent;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <unistd.h>
 
+#include "engine/host/DesktopHost.h"
 #include "engine/host/Input.h"
 #include "engine/host/Window.h"
 
@@ -32,6 +35,37 @@ TEST(ScreenFit, TheScreenIs1080WideInAnyWindowWithBarsBeyondItsShapes) {
         EXPECT_EQ(fit.screenSize, Vec2(1080, height));
         EXPECT_EQ(fit.origin, origin);
         EXPECT_EQ(fit.ToScreen(Vec2(window) / 2.f), fit.screenSize / 2.f);
+    }
+}
+
+/// Sets a variable of the environment, or unsets it for none, until it ends.
+class Variable {
+public:
+    Variable(const char* name, const char* value) : mName(name) {
+        if (const char* old = std::getenv(name)) mOld = old;
+        value ? setenv(name, value, 1) : unsetenv(name);
+    }
+    ~Variable() { mOld ? setenv(mName, mOld->c_str(), 1) : unsetenv(mName); }
+    Variable(const Variable&) = delete;
+    Variable& operator=(const Variable&) = delete;
+
+private:
+    const char* mName;
+    std::optional<std::string> mOld;
+};
+
+TEST(DataFolder, IsFoundByTheRulesOfTheDesktopAndNeverInTheWorkingFolder) {
+    const std::filesystem::path ownHome = getpwuid(getuid())->pw_dir;
+    const std::tuple<const char*, const char*, std::filesystem::path> cases[] = {
+        {"/data", "/home/robin", "/data/windmark"},
+        {"data", "/home/robin", "/home/robin/.local/share/windmark"},
+        {"", "/home/robin", "/home/robin/.local/share/windmark"},
+        {nullptr, nullptr, ownHome / ".local/share/windmark"},
+        {"./data", "", ownHome / ".local/share/windmark"},
+    };
+    for (const auto& [data, home, folder] : cases) {
+        const Variable dataHome("XDG_DATA_HOME", data), homeFolder("HOME", home);
+        EXPECT_EQ(DefaultDataFolder("windmark"), folder) << (data ? data : "unset") << ", " << (home ? home : "unset");
     }
 }
 
