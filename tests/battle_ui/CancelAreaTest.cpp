@@ -23,8 +23,8 @@ double Luminance(Color colour) {
 }
 
 double ContrastRatio(Color first, Color second) {
-    const auto [darker, lighter] = std::minmax(Luminance(first), Luminance(second));
-    return (lighter + 0.05) / (darker + 0.05);
+    const double one = Luminance(first), other = Luminance(second);
+    return (std::max(one, other) + 0.05) / (std::min(one, other) + 0.05);
 }
 
 Rect Grown(Rect rect, float by) {
