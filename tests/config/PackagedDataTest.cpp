@@ -6,6 +6,7 @@
 
 #include "config/language/LanguageC.h"
 #include "config/language/StrUtil.h"
+#include "config/reader/ReadBase.h"
 #include "config/stages/StageDataManager.h"
 #include "config/tables/ConstConfig.h"
 #include "config/tables/ExConfig.h"
@@ -15,12 +16,13 @@
 #include "config/tables/VersusTables.h"
 #include "config/tables/WheelTables.h"
 #include "config/tables/WindTables.h"
+#include "engine/core/Files.h"
+#include "engine/host/DesktopHost.h"
 #include "engine/scene/Templates.h"
 #include "engine/text/Fonts.h"
 #include "engine/text/Utf8.h"
 #include "engine/ui/graphics/SpriteAtlas.h"
 #include "support/ProfileFixture.h"
-#include "support/TableFaults.h"
 
 namespace wm {
 namespace {
@@ -70,7 +72,20 @@ std::multiset<std::string> MarksOf(const std::string& text) {
 }
 
 TEST_F(PackagedData, EveryTableIsReadWhole) {
-    for (const std::string& fault : FaultsOfPackagedTables()) ADD_FAILURE() << fault;
+    // These hold one record, a key and a value a line, with neither header nor ids.
+    const std::set<std::string> keyValueTables = {"baseConfigForm", "constConfigInfo", "ExConfigForm"};
+    for (const auto& entry : std::filesystem::directory_iterator(FindResourceFolder() / "Form")) {
+        const std::string table = entry.path().stem().string();
+        if (keyValueTables.contains(table)) continue;
+        // The reader's own rules of a row table, whatever the records' columns.
+        ReadBase reader(table);
+        std::set<int> ids;
+        reader.DeserializeStringToObjects(
+            ReadFile(entry.path()).value_or(""), [] { return Columns{}; },
+            [&ids](int id) { return ids.insert(id).second; });
+        const std::string source = table == "Language" ? "assets/text/" : fmt::format("assets/tables/{}.tsv", table);
+        for (const std::string& fault : reader.Faults()) ADD_FAILURE() << source << ": " << fault;
+    }
 }
 
 TEST_F(PackagedData, EveryTextIsInEveryLanguageWithItsMarksAndCanBeDrawn) {

@@ -13,7 +13,6 @@
 #include "progress/SaveManager.h"
 #include "progress/daily/ForcedPopupManager.h"
 #include "progress/modes/ModelUnlockManager.h"
-#include "support/TableFaults.h"
 
 namespace wm {
 namespace {
@@ -183,29 +182,16 @@ bool Driver::Logged(std::string_view text) const {
     return std::ranges::any_of(mLog, [text](const auto& line) { return line.second.find(text) != std::string::npos; });
 }
 
-std::vector<std::string> Driver::UnexpectedErrors() const {
-    const std::lock_guard lock(mLogLock);
-    std::vector<std::string> errors;
-    for (const auto& [level, message] : mLog) {
-        const auto excuses = [&message](const std::string& text) { return message.find(text) != std::string::npos; };
-        if (level == LogLevel::Error && !std::ranges::any_of(mExpectedErrors, excuses)) errors.push_back(message);
-    }
-    return errors;
-}
-
 void Driver::CheckLog() {
-    constexpr std::size_t kMostReported = 40;
+    constexpr int kMostReported = 40;
     for (const std::string& expected : mExpectedErrors)
         EXPECT_TRUE(Logged(expected)) << "expected in the log: " << expected;
-    const std::vector<std::string> errors = UnexpectedErrors();
-    // What a faulty table brings about shows in nearly every test; say first where to mend it.
-    if (!errors.empty()) {
-        for (const std::string& fault : FaultsOfPackagedTables()) {
-            ADD_FAILURE() << fault << ". The errors in the log below come from that.";
-        }
-    }
-    for (std::size_t error = 0; error < std::min(errors.size(), kMostReported); ++error) {
-        ADD_FAILURE() << "error in the log: " << errors[error];
+    const std::lock_guard lock(mLogLock);
+    int reported = 0;
+    for (const auto& [level, message] : mLog) {
+        const auto excuses = [&message](const std::string& text) { return message.find(text) != std::string::npos; };
+        if (level != LogLevel::Error || std::ranges::any_of(mExpectedErrors, excuses)) continue;
+        if (++reported <= kMostReported) ADD_FAILURE() << "error in the log: " << message;
     }
 }
 

@@ -110,7 +110,6 @@ private:
     struct Display;
 
     void CheckLog();
-    std::vector<std::string> UnexpectedErrors() const;
 
     std::filesystem::path mDataFolder;
     std::string mScene;

@@ -28,10 +28,19 @@ void ReadBase::DeserializeStringToObjects(std::string_view text, const std::func
         if (line.front().starts_with('#')) continue;
 
         int id = 0;
-        if (!TryParse(line.front(), id)) Report("数据表的首列 必须为 int 类型 并保持唯一性！");
+        if (!TryParse(line.front(), id)) {
+            Report("数据表的首列 必须为 int 类型 并保持唯一性！");
+            Report(
+                fmt::format("In the table {}, the first cell of a row, \"{}\", is no whole number, and it must be the "
+                            "row's id (a note begins with #)",
+                            mName, line.front()));
+        }
         if (!ReadRow(lines.front(), line, newRow(), id)) return;
         if (!keepRow(id)) {
-            Report(fmt::format("The id {} stands twice", id));
+            Report(fmt::format(
+                "In the table {}, row {}: that id stands on an earlier row already, and each row needs an id "
+                "of its own; the rest of the table is not read",
+                mName, id));
             return ReportRow(lines.front().front(), id);
         }
         mHasContent = true;
@@ -40,7 +49,10 @@ void ReadBase::DeserializeStringToObjects(std::string_view text, const std::func
 
 bool ReadBase::ReadRow(const Line& header, const Line& line, const Columns& columns, int id) {
     if (line.size() > header.size()) {
-        Report("The line has more cells than the header");
+        Report(
+            fmt::format("In the table {}, row {}: the row has {} cells, more than the {} of the header; the rest of "
+                        "the table is not read",
+                        mName, id, line.size(), header.size()));
         ReportRow(header.back(), id);
         return false;
     }
@@ -143,7 +155,7 @@ void ReadBase::ReportRow(std::string_view column, int id) {
 }
 
 void ReadBase::Report(std::string_view fault) {
-    mHasFault = true;
+    mFaults.emplace_back(fault);
     Log::Error(fault);
 }
 

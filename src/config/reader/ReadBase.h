@@ -36,7 +36,9 @@ public:
     void GetTListHead(const NestedList& list, std::string_view cell);
 
     /// Something was read, and all of it was well formed.
-    bool IsSound() const { return mHasContent && !mHasFault; }
+    bool IsSound() const { return mHasContent && mFaults.empty(); }
+    /// Each fault logged so far, in order.
+    const std::vector<std::string>& Faults() const { return mFaults; }
 
 protected:
     bool Assign(const Column& column, std::string_view text);
@@ -50,7 +52,7 @@ private:
 
     std::string mName;
     bool mHasContent = false;
-    bool mHasFault = false;
+    std::vector<std::string> mFaults;
 };
 
 }  // namespace wm
