@@ -1,15 +1,14 @@
 """Holds every bow, as the bake makes it, to the measures in docs/battle-content.md that the arm, the arrow and the
 sight rely on."""
 
-import json
 import math
-import struct
 import tempfile
 import unittest
 from pathlib import Path
 
 from bakery.job import CODE
 from bakery.scripts import Scripts
+from glb import open_glb
 
 MODELS = CODE.parent / "assets/models"
 NOCK_Z, TIP_Z = -0.2, 0.6
@@ -19,15 +18,7 @@ WINDOW = (-0.03, 0.06)  # the riser's depth where the arrow rests on it
 
 def triangles(path):
     """The triangles of every mesh in a model, in the game's space, and the positions of its empty nodes."""
-    data = path.read_bytes()
-    length, = struct.unpack_from("<I", data, 12)
-    document, binary = json.loads(data[20:20 + length]), data[28 + length:]
-
-    def read(index, layout):
-        accessor = document["accessors"][index]
-        view = document["bufferViews"][accessor["bufferView"]]
-        return list(struct.iter_unpack(layout, binary[view["byteOffset"]:][:view["byteLength"]]))[:accessor["count"]]
-
+    document, read = open_glb(path.read_bytes())
     found, places = [], {}
     for node in document["nodes"]:
         x, y, z = node.get("translation", (0, 0, 0))

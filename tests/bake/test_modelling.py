@@ -1,10 +1,9 @@
-import json
 import math
-import struct
 import tempfile
 import unittest
 from pathlib import Path
 
+from glb import open_glb
 from modelling import Node, Vec, box, cylinder, extrude, icosphere, polygon, save, sphere, star, sweep, torus
 
 
@@ -18,14 +17,7 @@ def first_primitive(node):
     """A saved node's entry, and a function that reads an accessor of its mesh."""
     with tempfile.TemporaryDirectory() as folder:
         save("model", node, folder=folder)
-        data = (Path(folder) / "model.glb").read_bytes()
-    length, = struct.unpack_from("<I", data, 12)
-    document, binary = json.loads(data[20:20 + length]), data[28 + length:]
-
-    def read(index, layout):
-        view = document["bufferViews"][document["accessors"][index]["bufferView"]]
-        return list(struct.iter_unpack(layout, binary[view["byteOffset"]:][:view["byteLength"]]))
-
+        document, read = open_glb((Path(folder) / "model.glb").read_bytes())
     return document["nodes"][0], document["meshes"][0]["primitives"][0], read
 
 
